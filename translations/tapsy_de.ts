@@ -70,6 +70,18 @@ Hiermit erhält GNOME die Antwort „Zulassen“ für Tapsy (%1), nur für Ihren
         <source>Nothing was stored: %1.</source>
         <translation>Es wurde nichts gespeichert: %1.</translation>
     </message>
+    <message>
+        <source>It also switches on Tapsy&apos;s GNOME Shell extension (%1). Only while the game is on the screen, it turns off GNOME&apos;s swipes with three or four fingers on a touchscreen or touchpad (overview, workspaces) and gives the focus back to the game when something else takes it.</source>
+        <translation>Außerdem schaltet es die GNOME-Shell-Erweiterung von Tapsy ein (%1). Nur solange das Spiel auf dem Bildschirm ist, schaltet sie GNOMEs Wischgesten mit drei oder vier Fingern auf einem Touchscreen oder Touchpad ab (Übersicht, Arbeitsflächen) und gibt dem Spiel den Fokus zurück, wenn etwas anderes ihn nimmt.</translation>
+    </message>
+    <message>
+        <source>Done: GNOME Shell runs Tapsy&apos;s extension (%1).</source>
+        <translation>Fertig: GNOME Shell führt die Erweiterung von Tapsy aus (%1).</translation>
+    </message>
+    <message>
+        <source>Tapsy&apos;s GNOME Shell extension is not switched on: %1. Give consent again inside a GNOME session.</source>
+        <translation>Die GNOME-Shell-Erweiterung von Tapsy ist nicht eingeschaltet: %1. Geben Sie die Zustimmung noch einmal in einer GNOME-Sitzung.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -149,6 +161,10 @@ Hiermit erhält GNOME die Antwort „Zulassen“ für Tapsy (%1), nur für Ihren
     <message>
         <source>A child is playing</source>
         <translation>Ein Kind spielt</translation>
+    </message>
+    <message>
+        <source>For grown-ups: hold Ctrl and Alt and click.</source>
+        <translation>Für Erwachsene: Strg und Alt gedrückt halten und klicken.</translation>
     </message>
 </context>
 </TS>

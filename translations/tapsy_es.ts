@@ -70,6 +70,18 @@ Esto da a GNOME la respuesta «Permitir» para Tapsy (%1), solo para su usuario,
         <source>Nothing was stored: %1.</source>
         <translation>No se guardó nada: %1.</translation>
     </message>
+    <message>
+        <source>It also switches on Tapsy&apos;s GNOME Shell extension (%1). Only while the game is on the screen, it turns off GNOME&apos;s swipes with three or four fingers on a touchscreen or touchpad (overview, workspaces) and gives the focus back to the game when something else takes it.</source>
+        <translation>También activa la extensión de GNOME Shell de Tapsy (%1). Solo mientras el juego está en la pantalla, desactiva los gestos de GNOME con tres o cuatro dedos en una pantalla táctil o un panel táctil (vista general, áreas de trabajo) y devuelve el foco al juego cuando otra cosa lo toma.</translation>
+    </message>
+    <message>
+        <source>Done: GNOME Shell runs Tapsy&apos;s extension (%1).</source>
+        <translation>Hecho: GNOME Shell ejecuta la extensión de Tapsy (%1).</translation>
+    </message>
+    <message>
+        <source>Tapsy&apos;s GNOME Shell extension is not switched on: %1. Give consent again inside a GNOME session.</source>
+        <translation>La extensión de GNOME Shell de Tapsy no está activada: %1. Vuelva a dar su consentimiento dentro de una sesión de GNOME.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -149,6 +161,10 @@ Esto da a GNOME la respuesta «Permitir» para Tapsy (%1), solo para su usuario,
     <message>
         <source>A child is playing</source>
         <translation>Un niño está jugando</translation>
+    </message>
+    <message>
+        <source>For grown-ups: hold Ctrl and Alt and click.</source>
+        <translation>Para adultos: mantenga pulsadas Ctrl y Alt y haga clic.</translation>
     </message>
 </context>
 </TS>

@@ -70,6 +70,18 @@ Ceci donne à GNOME la réponse «&#xa0;Autoriser&#xa0;» pour Tapsy (%1), pour 
         <source>Nothing was stored: %1.</source>
         <translation>Rien n&apos;a été enregistré&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>It also switches on Tapsy&apos;s GNOME Shell extension (%1). Only while the game is on the screen, it turns off GNOME&apos;s swipes with three or four fingers on a touchscreen or touchpad (overview, workspaces) and gives the focus back to the game when something else takes it.</source>
+        <translation>Il active aussi l&apos;extension GNOME Shell de Tapsy (%1). Seulement pendant que le jeu est à l&apos;écran, elle désactive les balayages de GNOME à trois ou quatre doigts sur un écran tactile ou un pavé tactile (vue d&apos;ensemble, espaces de travail) et rend le focus au jeu quand autre chose le prend.</translation>
+    </message>
+    <message>
+        <source>Done: GNOME Shell runs Tapsy&apos;s extension (%1).</source>
+        <translation>Terminé : GNOME Shell exécute l&apos;extension de Tapsy (%1).</translation>
+    </message>
+    <message>
+        <source>Tapsy&apos;s GNOME Shell extension is not switched on: %1. Give consent again inside a GNOME session.</source>
+        <translation>L&apos;extension GNOME Shell de Tapsy n&apos;est pas activée : %1. Donnez à nouveau votre accord dans une session GNOME.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -149,6 +161,10 @@ Ceci donne à GNOME la réponse «&#xa0;Autoriser&#xa0;» pour Tapsy (%1), pour 
     <message>
         <source>A child is playing</source>
         <translation>Un enfant joue</translation>
+    </message>
+    <message>
+        <source>For grown-ups: hold Ctrl and Alt and click.</source>
+        <translation>Pour les adultes : maintenez Ctrl et Alt enfoncées et cliquez.</translation>
     </message>
 </context>
 </TS>

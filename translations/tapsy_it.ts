@@ -70,6 +70,18 @@ Questo dà a GNOME la risposta «Consenti» per Tapsy (%1), solo per il tuo uten
         <source>Nothing was stored: %1.</source>
         <translation>Non è stato salvato nulla: %1.</translation>
     </message>
+    <message>
+        <source>It also switches on Tapsy&apos;s GNOME Shell extension (%1). Only while the game is on the screen, it turns off GNOME&apos;s swipes with three or four fingers on a touchscreen or touchpad (overview, workspaces) and gives the focus back to the game when something else takes it.</source>
+        <translation>Attiva anche l&apos;estensione di GNOME Shell di Tapsy (%1). Solo mentre il gioco è sullo schermo, disattiva i gesti di GNOME con tre o quattro dita su touchscreen o touchpad (panoramica, spazi di lavoro) e restituisce il focus al gioco quando qualcos&apos;altro lo prende.</translation>
+    </message>
+    <message>
+        <source>Done: GNOME Shell runs Tapsy&apos;s extension (%1).</source>
+        <translation>Fatto: GNOME Shell esegue l&apos;estensione di Tapsy (%1).</translation>
+    </message>
+    <message>
+        <source>Tapsy&apos;s GNOME Shell extension is not switched on: %1. Give consent again inside a GNOME session.</source>
+        <translation>L&apos;estensione di GNOME Shell di Tapsy non è attivata: %1. Dai di nuovo il consenso all&apos;interno di una sessione GNOME.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -149,6 +161,10 @@ Questo dà a GNOME la risposta «Consenti» per Tapsy (%1), solo per il tuo uten
     <message>
         <source>A child is playing</source>
         <translation>Un bambino sta giocando</translation>
+    </message>
+    <message>
+        <source>For grown-ups: hold Ctrl and Alt and click.</source>
+        <translation>Per gli adulti: tieni premuti Ctrl e Alt e fai clic.</translation>
     </message>
 </context>
 </TS>

@@ -70,6 +70,18 @@ Hiermee krijgt GNOME het antwoord ‘Toestaan’ voor Tapsy (%1), alleen voor uw
         <source>Nothing was stored: %1.</source>
         <translation>Er is niets opgeslagen: %1.</translation>
     </message>
+    <message>
+        <source>It also switches on Tapsy&apos;s GNOME Shell extension (%1). Only while the game is on the screen, it turns off GNOME&apos;s swipes with three or four fingers on a touchscreen or touchpad (overview, workspaces) and gives the focus back to the game when something else takes it.</source>
+        <translation>Het zet ook de GNOME Shell-uitbreiding van Tapsy aan (%1). Alleen zolang het spel op het scherm staat, zet die de veegbewegingen van GNOME met drie of vier vingers op een aanraakscherm of touchpad uit (overzicht, werkbladen) en geeft de focus terug aan het spel als iets anders die neemt.</translation>
+    </message>
+    <message>
+        <source>Done: GNOME Shell runs Tapsy&apos;s extension (%1).</source>
+        <translation>Klaar: GNOME Shell draait de uitbreiding van Tapsy (%1).</translation>
+    </message>
+    <message>
+        <source>Tapsy&apos;s GNOME Shell extension is not switched on: %1. Give consent again inside a GNOME session.</source>
+        <translation>De GNOME Shell-uitbreiding van Tapsy staat niet aan: %1. Geef opnieuw toestemming in een GNOME-sessie.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -149,6 +161,10 @@ Hiermee krijgt GNOME het antwoord ‘Toestaan’ voor Tapsy (%1), alleen voor uw
     <message>
         <source>A child is playing</source>
         <translation>Er speelt een kind</translation>
+    </message>
+    <message>
+        <source>For grown-ups: hold Ctrl and Alt and click.</source>
+        <translation>Voor volwassenen: houd Ctrl en Alt ingedrukt en klik.</translation>
     </message>
 </context>
 </TS>

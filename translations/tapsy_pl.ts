@@ -70,6 +70,18 @@ Ten przycisk zapisuje dla GNOME odpowiedź „Zezwól” dla Tapsy (%1), tylko d
         <source>Nothing was stored: %1.</source>
         <translation>Nic nie zapisano: %1.</translation>
     </message>
+    <message>
+        <source>It also switches on Tapsy&apos;s GNOME Shell extension (%1). Only while the game is on the screen, it turns off GNOME&apos;s swipes with three or four fingers on a touchscreen or touchpad (overview, workspaces) and gives the focus back to the game when something else takes it.</source>
+        <translation>Włącza też rozszerzenie GNOME Shell gry Tapsy (%1). Tylko gdy gra jest na ekranie, wyłącza gesty GNOME trzema lub czterema palcami na ekranie dotykowym lub touchpadzie (podgląd, obszary robocze) i oddaje fokus grze, gdy coś innego go przejmie.</translation>
+    </message>
+    <message>
+        <source>Done: GNOME Shell runs Tapsy&apos;s extension (%1).</source>
+        <translation>Gotowe: GNOME Shell uruchamia rozszerzenie gry Tapsy (%1).</translation>
+    </message>
+    <message>
+        <source>Tapsy&apos;s GNOME Shell extension is not switched on: %1. Give consent again inside a GNOME session.</source>
+        <translation>Rozszerzenie GNOME Shell gry Tapsy nie jest włączone: %1. Wyraź zgodę ponownie w sesji GNOME.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -149,6 +161,10 @@ Ten przycisk zapisuje dla GNOME odpowiedź „Zezwól” dla Tapsy (%1), tylko d
     <message>
         <source>A child is playing</source>
         <translation>Dziecko się bawi</translation>
+    </message>
+    <message>
+        <source>For grown-ups: hold Ctrl and Alt and click.</source>
+        <translation>Dla dorosłych: przytrzymaj Ctrl i Alt i kliknij.</translation>
     </message>
 </context>
 </TS>

@@ -70,6 +70,18 @@ Isto dá ao GNOME a resposta «Permitir» para o Tapsy (%1), apenas para o seu u
         <source>Nothing was stored: %1.</source>
         <translation>Nada foi guardado: %1.</translation>
     </message>
+    <message>
+        <source>It also switches on Tapsy&apos;s GNOME Shell extension (%1). Only while the game is on the screen, it turns off GNOME&apos;s swipes with three or four fingers on a touchscreen or touchpad (overview, workspaces) and gives the focus back to the game when something else takes it.</source>
+        <translation>Também ativa a extensão do GNOME Shell do Tapsy (%1). Só enquanto o jogo está na tela, ela desativa os gestos do GNOME com três ou quatro dedos em uma tela sensível ao toque ou touchpad (visão geral, áreas de trabalho) e devolve o foco ao jogo quando outra coisa o toma.</translation>
+    </message>
+    <message>
+        <source>Done: GNOME Shell runs Tapsy&apos;s extension (%1).</source>
+        <translation>Pronto: o GNOME Shell executa a extensão do Tapsy (%1).</translation>
+    </message>
+    <message>
+        <source>Tapsy&apos;s GNOME Shell extension is not switched on: %1. Give consent again inside a GNOME session.</source>
+        <translation>A extensão do GNOME Shell do Tapsy não está ativada: %1. Dê o consentimento novamente dentro de uma sessão do GNOME.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -149,6 +161,10 @@ Isto dá ao GNOME a resposta «Permitir» para o Tapsy (%1), apenas para o seu u
     <message>
         <source>A child is playing</source>
         <translation>Uma criança está a jogar</translation>
+    </message>
+    <message>
+        <source>For grown-ups: hold Ctrl and Alt and click.</source>
+        <translation>Para adultos: segure Ctrl e Alt e clique.</translation>
     </message>
 </context>
 </TS>

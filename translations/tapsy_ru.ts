@@ -70,6 +70,18 @@ This gives GNOME the answer Allow for Tapsy (%1), for your user only, in the des
         <source>Nothing was stored: %1.</source>
         <translation>Ничего не сохранено: %1.</translation>
     </message>
+    <message>
+        <source>It also switches on Tapsy&apos;s GNOME Shell extension (%1). Only while the game is on the screen, it turns off GNOME&apos;s swipes with three or four fingers on a touchscreen or touchpad (overview, workspaces) and gives the focus back to the game when something else takes it.</source>
+        <translation>Также включается расширение GNOME Shell для Tapsy (%1). Только пока игра на экране, оно отключает жесты GNOME тремя или четырьмя пальцами на сенсорном экране или тачпаде (обзор, рабочие столы) и возвращает фокус игре, когда его забирает что-то другое.</translation>
+    </message>
+    <message>
+        <source>Done: GNOME Shell runs Tapsy&apos;s extension (%1).</source>
+        <translation>Готово: GNOME Shell выполняет расширение Tapsy (%1).</translation>
+    </message>
+    <message>
+        <source>Tapsy&apos;s GNOME Shell extension is not switched on: %1. Give consent again inside a GNOME session.</source>
+        <translation>Расширение GNOME Shell для Tapsy не включено: %1. Дайте согласие ещё раз в сеансе GNOME.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -149,6 +161,10 @@ This gives GNOME the answer Allow for Tapsy (%1), for your user only, in the des
     <message>
         <source>A child is playing</source>
         <translation>Играет ребёнок</translation>
+    </message>
+    <message>
+        <source>For grown-ups: hold Ctrl and Alt and click.</source>
+        <translation>Для взрослых: удерживайте Ctrl и Alt и щёлкните.</translation>
     </message>
 </context>
 </TS>

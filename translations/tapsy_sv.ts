@@ -70,6 +70,18 @@ Detta ger GNOME svaret ”Tillåt” för Tapsy (%1), bara för din användare, 
         <source>Nothing was stored: %1.</source>
         <translation>Inget sparades: %1.</translation>
     </message>
+    <message>
+        <source>It also switches on Tapsy&apos;s GNOME Shell extension (%1). Only while the game is on the screen, it turns off GNOME&apos;s swipes with three or four fingers on a touchscreen or touchpad (overview, workspaces) and gives the focus back to the game when something else takes it.</source>
+        <translation>Det slår också på Tapsys GNOME Shell-tillägg (%1). Bara medan spelet är på skärmen stänger det av GNOMEs svepningar med tre eller fyra fingrar på en pekskärm eller styrplatta (översikt, arbetsytor) och ger tillbaka fokus till spelet när något annat tar det.</translation>
+    </message>
+    <message>
+        <source>Done: GNOME Shell runs Tapsy&apos;s extension (%1).</source>
+        <translation>Klart: GNOME Shell kör Tapsys tillägg (%1).</translation>
+    </message>
+    <message>
+        <source>Tapsy&apos;s GNOME Shell extension is not switched on: %1. Give consent again inside a GNOME session.</source>
+        <translation>Tapsys GNOME Shell-tillägg är inte påslaget: %1. Ge ditt medgivande igen i en GNOME-session.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -149,6 +161,10 @@ Detta ger GNOME svaret ”Tillåt” för Tapsy (%1), bara för din användare, 
     <message>
         <source>A child is playing</source>
         <translation>Ett barn leker</translation>
+    </message>
+    <message>
+        <source>For grown-ups: hold Ctrl and Alt and click.</source>
+        <translation>För vuxna: håll ned Ctrl och Alt och klicka.</translation>
     </message>
 </context>
 </TS>

@@ -70,6 +70,18 @@ Bu işlem, masaüstünün izin deposuna yalnızca sizin kullanıcınız için Ta
         <source>Nothing was stored: %1.</source>
         <translation>Hiçbir şey kaydedilmedi: %1.</translation>
     </message>
+    <message>
+        <source>It also switches on Tapsy&apos;s GNOME Shell extension (%1). Only while the game is on the screen, it turns off GNOME&apos;s swipes with three or four fingers on a touchscreen or touchpad (overview, workspaces) and gives the focus back to the game when something else takes it.</source>
+        <translation>Ayrıca Tapsy&apos;nin GNOME Shell uzantısını da açar (%1). Yalnızca oyun ekrandayken, dokunmatik ekranda veya dokunmatik yüzeyde GNOME&apos;un üç ya da dört parmakla kaydırma hareketlerini (genel görünüm, çalışma alanları) kapatır ve başka bir şey odağı aldığında odağı oyuna geri verir.</translation>
+    </message>
+    <message>
+        <source>Done: GNOME Shell runs Tapsy&apos;s extension (%1).</source>
+        <translation>Tamam: GNOME Shell, Tapsy&apos;nin uzantısını çalıştırıyor (%1).</translation>
+    </message>
+    <message>
+        <source>Tapsy&apos;s GNOME Shell extension is not switched on: %1. Give consent again inside a GNOME session.</source>
+        <translation>Tapsy&apos;nin GNOME Shell uzantısı açılmadı: %1. Onayı bir GNOME oturumunda yeniden verin.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -149,6 +161,10 @@ Bu işlem, masaüstünün izin deposuna yalnızca sizin kullanıcınız için Ta
     <message>
         <source>A child is playing</source>
         <translation>Bir çocuk oynuyor</translation>
+    </message>
+    <message>
+        <source>For grown-ups: hold Ctrl and Alt and click.</source>
+        <translation>Yetişkinler için: Ctrl ve Alt tuşlarını basılı tutup tıklayın.</translation>
     </message>
 </context>
 </TS>

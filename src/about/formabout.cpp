@@ -133,8 +133,10 @@ void TfrmAbout::btnAllowLockdownClick(QObject*)
     if (ask.clickedButton() != allow)
         return;
     const QString error = GrantShortcutsPermission();
+    const QString said
+        = LockdownConsentResult(error) + QStringLiteral("\n\n") + GnomeExtensionResult(EnableGnomeExtension());
     QMessageBox result(error.isEmpty() ? QMessageBox::Information : QMessageBox::Warning, ApplicationTitle(),
-        LockdownConsentResult(error), QMessageBox::Ok, this);
+        said, QMessageBox::Ok, this);
     result.button(QMessageBox::Ok)->setText(tr("OK"));
     result.setObjectName(QStringLiteral("allowLockdownResult"));
     result.exec();

@@ -52,6 +52,9 @@ int AllowLockdown(int& Argc, char** Argv)
     std::printf("\n");
     const QString error = GrantShortcutsPermission();
     PrintWrapped(LockdownConsentResult(error));
+    // Outside GNOME there is no Shell to run the extension: said, but no failure of the consent.
+    std::printf("\n");
+    PrintWrapped(GnomeExtensionResult(EnableGnomeExtension()));
     return error.isEmpty() ? 0 : 1;
 }
 

@@ -22,6 +22,7 @@
 #include "platform/system/shell.h"
 #include "platform/system/systemdirectory.h"
 #include "platform/system/terminationsignals.h"
+#include "platform/system/toddlersession.h"
 #include "platform/widgets/formparts.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
@@ -46,6 +47,9 @@ const char* const TfrmMain::Label1Caption = QT_TRANSLATE_NOOP("TfrmMain",
     "     for more than 15 minutes every time.\r\n"
     "\r\n"
     "2. Press Ctrl + Alt + Q to exit game.");
+
+const char* const TfrmMain::LinkHint
+    = QT_TRANSLATE_NOOP("TfrmMain", "For grown-ups: hold Ctrl and Alt and click.");
 
 const char* const TfrmMain::Label1Hint = QT_TRANSLATE_NOOP("TfrmMain",
     "As everybody knows, a child's attention span is limited. Don't let your baby play with "
@@ -236,6 +240,14 @@ void TfrmMain::CreateComponents()
     }
     LabelAbout->OnClick = [this] { LabelAboutClick(LabelAbout); };
     LabelHomePage->OnClick = [this] { LabelHomePageClick(LabelHomePage); };
+    for (TLabel* link : { LabelAbout, LabelHomePage }) {
+        // A press on a link is input like any other: it pauses the idle demo.
+        link->OnMouseDown = [this] { Timer1.SetEnabled(false); };
+        link->setToolTip(tr(LinkHint));
+        // In the toddler's own session there is nowhere to go: no browser, no desktop for the
+        // About window, and the game's end is the session's.
+        link->setVisible(ToddlerSession() == TToddlerSession::None);
+    }
 
     StaticText1 = MakeLabel<TStaticText>(
         Panel1, "StaticText1", QString(), White(Tahoma(32, TFontStyle::Bold)));
@@ -255,7 +267,7 @@ void TfrmMain::FormCreate()
     // The context-menu filter takes the place of the window procedure's WM_CONTEXTMENU case.
     m_contextMenuFilter = new TContextMenuFilter(this);
 
-    m_covers = new TScreenCovers(this);
+    m_covers = new TScreenCovers(this, this);
     m_inhibitor = new TScreenSaverInhibitor(this);
     m_placementTimer = new QTimer(this);
     m_placementTimer->setInterval(PlacementCheckMs);
@@ -380,6 +392,9 @@ void TfrmMain::FormKeyUp(QObject*, uint16_t&, TShiftState) { }
 void TfrmMain::FormMouseDown(QObject*, Qt::MouseButton, TShiftState, int, int)
 {
     Timer1.SetEnabled(false);
+    // A child with a mouse or a touchscreen gets an answer too: a letter, as the idle demo
+    // presses it, and under the same repeat guard as the keys.
+    PressRandomLetter();
 }
 
 void TfrmMain::FormMouseMove(QObject*, TShiftState, int, int)
@@ -413,28 +428,43 @@ void TfrmMain::LabelHomePageMouseLeave(TLabel* Sender)
     Sender->unsetCursor();
 }
 
+bool TfrmMain::GrownUpClick(const TLabel* Link) const
+{
+    const TShiftState shift = ShiftStateFromQt(Link->ClickModifiers());
+    return (shift & ssCtrl) && (shift & ssAlt);
+}
+
 void TfrmMain::LabelHomePageClick(QObject*)
 {
+    if (!GrownUpClick(LabelHomePage))
+        return;
     ShellOpen(HomePageUrl);
     close();
 }
 
 void TfrmMain::LabelAboutClick(QObject*)
 {
+    if (!GrownUpClick(LabelAbout))
+        return;
     // A second instance with no arguments shows the About window; this one closes.
     ShellOpen(QString::fromStdString(ProgramFilePath().string()));
     close();
 }
 
-void TfrmMain::Timer1Timer(QObject*)
+void TfrmMain::PressRandomLetter()
 {
-    DebugLog("Timer1Timer trigged~");
     uint32_t k;
     do
         k = GameRandom.Draw() % 254 + 1;
     while (k < 0x41 || k > 0x5A);
     uint16_t key = uint16_t(k);
     FormKeyDown(nullptr, key, TShiftState());
+}
+
+void TfrmMain::Timer1Timer(QObject*)
+{
+    DebugLog("Timer1Timer trigged~");
+    PressRandomLetter();
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent* Event)

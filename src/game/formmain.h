@@ -43,6 +43,8 @@ public:
     // window shows them in the program's language (context "TfrmMain").
     static const char* const Label1Caption;
     static const char* const Label1Hint;
+    // The links' hint: they lead out of the game, so only a grown-up's click follows them.
+    static const char* const LinkHint;
 
     explicit TfrmMain(QWidget* Parent = nullptr);
     ~TfrmMain() override;
@@ -98,6 +100,10 @@ protected:
 
 private:
     void CreateComponents();
+    // Ctrl and Alt held, the exit chord's modifiers: a grown-up, not a child's stray click.
+    bool GrownUpClick(const TLabel* Link) const;
+    // A random capital letter through the key handler, as the idle demo and a click press it.
+    void PressRandomLetter();
     void FormCreate();
 
     // Steps whose work comes with the screen-saver settings, the sound player, the idle demo

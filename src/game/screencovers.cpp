@@ -3,45 +3,45 @@
 #include "game/screencovers.h"
 
 #include "platform/system/debuglog.h"
+#include "platform/system/desktopwindows.h"
+#include "platform/system/toddlersession.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 
 namespace {
 
-QWidget* MakeCover(QScreen* Screen)
-{
-    // Past the window manager (X11's override-redirect, as screen lockers do): no window
-    // manager can move it to another monitor, make it full screen where it likes, or activate
-    // it; where there is no such thing (Wayland) the hint does nothing.
-    auto* cover = new QWidget(nullptr,
-        Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-            | Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint);
-    cover->setObjectName(QStringLiteral("screenCover"));
-    cover->setAttribute(Qt::WA_DeleteOnClose, false);
-    cover->setContextMenuPolicy(Qt::PreventContextMenu);
-    cover->setFocusPolicy(Qt::NoFocus);
-    cover->setAutoFillBackground(true);
-    QPalette colours = cover->palette();
-    colours.setColor(QPalette::Window, Qt::black);
-    cover->setPalette(colours);
-    cover->setWindowTitle(QStringLiteral("Tapsy"));
-    cover->winId();
-    cover->windowHandle()->setScreen(Screen);
-    cover->setGeometry(Screen->geometry());
-    return cover;
-}
+bool OnWayland() { return QGuiApplication::platformName().startsWith(u"wayland"); }
 
 bool IsCovering(const QWidget* Cover, const QScreen* Screen)
 {
-    return Cover->isVisible() && Cover->geometry() == Screen->geometry();
+    if (!Cover->isVisible())
+        return false;
+    // A Wayland client learns only which output its window entered, not where it lies.
+    if (OnWayland())
+        return Cover->isFullScreen() && Cover->screen() == Screen;
+    return Cover->geometry() == Screen->geometry();
+}
+
+// On Wayland the full-screen request names the output of the window's screen.
+void ShowOn(QWidget* Cover, QScreen* Screen)
+{
+    Cover->windowHandle()->setScreen(Screen);
+    Cover->setGeometry(Screen->geometry());
+    if (OnWayland())
+        Cover->showFullScreen();
+    else
+        Cover->show();
 }
 
 } // namespace
 
-TScreenCovers::TScreenCovers(QObject* Parent)
+TScreenCovers::TScreenCovers(QObject* Parent, QWidget* Game)
     : QObject(Parent)
+    , m_game(Game)
 {
     auto* app = qGuiApp;
     connect(app, &QGuiApplication::screenAdded, this, [this] { Update(); });
@@ -50,6 +50,31 @@ TScreenCovers::TScreenCovers(QObject* Parent)
 }
 
 TScreenCovers::~TScreenCovers() { Hide(); }
+
+QWidget* TScreenCovers::MakeCover()
+{
+    // On X11 past the window manager (override-redirect, as screen lockers do): no window
+    // manager can move it to another monitor, make it full screen where it likes, or activate
+    // it. A Wayland compositor gives the keyboard to what is clicked whatever the window asks.
+    Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    if (!OnWayland())
+        flags |= Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint;
+    auto* cover = new QWidget(nullptr, flags);
+    cover->setObjectName(QStringLiteral("screenCover"));
+    cover->setAttribute(Qt::WA_DeleteOnClose, false);
+    cover->setContextMenuPolicy(Qt::PreventContextMenu);
+    cover->setFocusPolicy(Qt::NoFocus);
+    cover->setAutoFillBackground(true);
+    QPalette colours = cover->palette();
+    colours.setColor(QPalette::Window, Qt::black);
+    cover->setPalette(colours);
+    // Told apart from the game's own window by this title (the lock-down on KWin does).
+    cover->setWindowTitle(QStringLiteral("Tapsy screen cover"));
+    cover->winId();
+    cover->windowHandle()->setProperty(ScreenCoverProperty, true);
+    cover->installEventFilter(this);
+    return cover;
+}
 
 void TScreenCovers::Show()
 {
@@ -68,15 +93,15 @@ void TScreenCovers::Update()
     for (const TCover& cover : m_covers)
         delete cover.Widget.data();
     m_covers.clear();
-    if (!m_shown)
+    if (!m_shown || (OnWayland() && ToddlerSession() == TToddlerSession::Wayland))
         return;
     const QScreen* primary = QGuiApplication::primaryScreen();
     for (QScreen* screen : QGuiApplication::screens()) {
         if (screen == primary)
             continue;
-        QWidget* cover = MakeCover(screen);
+        QWidget* cover = MakeCover();
         m_covers.push_back({ cover, screen });
-        cover->show();
+        ShowOn(cover, screen);
     }
 }
 
@@ -89,12 +114,30 @@ void TScreenCovers::Keep()
             continue;
         if (!IsCovering(cover, screen)) {
             DebugLog("A screen cover is put back over its screen.");
-            if (cover->windowHandle())
-                cover->windowHandle()->setScreen(screen);
-            cover->setGeometry(screen->geometry());
-            cover->show();
+            ShowOn(cover, screen);
         }
         cover->raise();
+    }
+}
+
+bool TScreenCovers::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (!m_game || !Watched->isWidgetType())
+        return false;
+    switch (Event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // What the child does on a cover is done in the game.
+        QCoreApplication::sendEvent(m_game, Event);
+        return true;
+    case QEvent::WindowActivate:
+        // Where the compositor lets a client pass the focus on, the game has it back at once.
+        m_game->activateWindow();
+        return false;
+    default:
+        return false;
     }
 }
 

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QScreen>
+#include <cstdlib>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -290,24 +291,71 @@ TEST_F(FormMain, LinksTurnRedWithAHandCursorWhileTheMouseIsOverThem)
     }
 }
 
-TEST_F(FormMain, LinksOpenTheirTargetThenCloseTheGame)
+// A link leads out of the game: a child's click, with any button or two at once, only counts as
+// input; a grown-up's, with the exit chord's Ctrl and Alt held, follows it.
+TEST_F(FormMain, LinksNeedAGrownUpsCtrlAndAlt)
 {
     const struct {
         const char* Name;
         QString Target;
-    } cases[] = {
+    } links[] = {
         { "LabelHomePage", HomePageUrl },
         // A second instance without arguments: it shows the About window.
         { "LabelAbout", QString::fromStdString(ProgramFilePath().string()) },
     };
-    for (const auto& c : cases) {
+    const struct {
+        const char* What;
+        Qt::MouseButton Button;
+        Qt::KeyboardModifiers Modifiers;
+        bool Double;
+    } childClicks[] = {
+        { "left click", Qt::LeftButton, Qt::NoModifier, false },
+        { "middle click", Qt::MiddleButton, Qt::NoModifier, false },
+        { "right click", Qt::RightButton, Qt::NoModifier, false },
+        { "double click", Qt::LeftButton, Qt::NoModifier, true },
+        { "Ctrl+click", Qt::LeftButton, Qt::ControlModifier, false },
+        { "Alt+click", Qt::LeftButton, Qt::AltModifier, false },
+        { "Ctrl+Alt+right click", Qt::RightButton, Qt::ControlModifier | Qt::AltModifier, false },
+    };
+    for (const auto& link : links) {
         TfrmMain form;
         form.show();
+        auto* label = form.findChild<TLabel*>(QLatin1String(link.Name));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->isVisible()) << link.Name;
+        EXPECT_FALSE(label->toolTip().isEmpty()) << link.Name << " tells a grown-up how";
         Opened.clear();
-        QTest::mouseClick(form.findChild<QWidget*>(QLatin1String(c.Name)), Qt::LeftButton);
-        ASSERT_EQ(Opened.size(), 1u) << c.Name;
-        EXPECT_EQ(Opened[0], c.Target) << c.Name;
-        EXPECT_FALSE(form.isVisible()) << c.Name;
+        for (const auto& click : childClicks) {
+            form.IdleTimer().SetEnabled(true);
+            if (click.Double)
+                QTest::mouseDClick(label, click.Button, click.Modifiers);
+            else
+                QTest::mouseClick(label, click.Button, click.Modifiers);
+            EXPECT_TRUE(Opened.empty()) << link.Name << ", " << click.What;
+            EXPECT_TRUE(form.isVisible()) << link.Name << ", " << click.What;
+            EXPECT_FALSE(form.IdleTimer().Enabled()) << link.Name << ", " << click.What << " pauses the demo";
+        }
+        QTest::mouseClick(label, Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier);
+        ASSERT_EQ(Opened.size(), 1u) << link.Name;
+        EXPECT_EQ(Opened[0], link.Target) << link.Name;
+        EXPECT_FALSE(form.isVisible()) << link.Name;
+    }
+}
+
+// The toddler's own session has no desktop to go to: the links are not there to click.
+TEST_F(FormMain, TheToddlerSessionShowsNoLinks)
+{
+    for (const char* session : { "x11", "wayland" }) {
+        setenv("TAPSY_SESSION", session, 1);
+        TfrmMain form;
+        unsetenv("TAPSY_SESSION");
+        form.show();
+        for (const char* name : { "LabelAbout", "LabelHomePage" }) {
+            auto* label = form.findChild<TLabel*>(QLatin1String(name));
+            ASSERT_NE(label, nullptr);
+            EXPECT_FALSE(label->isVisible()) << session << ": " << name;
+        }
+        EXPECT_TRUE(form.findChild<QWidget*>(QStringLiteral("Label1"))->isVisible()) << session;
     }
 }
 

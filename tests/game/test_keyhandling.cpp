@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <cstdint>
@@ -242,6 +243,36 @@ TEST_F(KeyHandling, TheIdleDemoPressesOnlyCapitalLetters)
     EXPECT_TRUE(Form->IdleTimer().Enabled());
     Press('C');
     EXPECT_FALSE(Form->IdleTimer().Enabled());
+}
+
+// A child with a mouse or a touchscreen: any button (Qt turns a touch into the left one) presses
+// a letter as the idle demo does, under the keys' repeat guard; moving the mouse does nothing.
+TEST_F(KeyHandling, AClickOrATapPressesALetter)
+{
+    Form->show();
+    QWidget* picture = &Form->TransitionView();
+    // F1 has no section: its name is its character, a small "p", which no pressed letter shows.
+    const uint16_t f1 = 0x70;
+    for (Qt::MouseButton button : { Qt::LeftButton, Qt::RightButton, Qt::MiddleButton }) {
+        Press(f1);
+        ASSERT_EQ(Name(), QStringLiteral("p"));
+        Clock += 500 * Millisecond;
+        QTest::mouseClick(picture, button, Qt::NoModifier, QPoint(5, 5));
+        const QString name = Name();
+        ASSERT_EQ(name.size(), 1) << "button " << button;
+        EXPECT_TRUE(name[0] >= QLatin1Char('A') && name[0] <= QLatin1Char('Z'))
+            << "button " << button << ": " << name.toStdString();
+        EXPECT_FALSE(Form->IdleTimer().Enabled());
+    }
+    // Within 400 ms of a key the click is dropped, as a key would be.
+    Press(f1);
+    Clock += 100 * Millisecond;
+    QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(Name(), QStringLiteral("p"));
+    Clock += 500 * Millisecond;
+    QTest::mouseMove(picture, QPoint(40, 40));
+    QTest::mouseMove(picture, QPoint(5, 50));
+    EXPECT_EQ(Name(), QStringLiteral("p"));
 }
 
 TEST_F(KeyHandling, HostileContentStillShowsEveryKeysNameAndDescription)

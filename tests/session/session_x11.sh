@@ -66,6 +66,18 @@ for ending in "${endings[@]}"; do
     eventually 10 holds_the_screen
   check "$name: the X server's screen saver is off" bash -c "xset q | grep -q 'timeout:  0 '"
   if [ "$how" = key ]; then
+    # Where the game's links are elsewhere (About, Home Page): no click there, not even a
+    # grown-up's, ends the session; a click is a letter like any other.
+    for click in "1" "3" "--repeat 2 --delay 80 1"; do
+      # shellcheck disable=SC2086
+      xdotool mousemove 26 773 click $click mousemove 26 802 click $click
+    done
+    xdotool mousemove 26 773 keydown ctrl+alt click 1 keyup ctrl+alt
+    sleep 1
+    check "$name: clicks where the links are leave the game running" kill -0 "$game_pid"
+    check "$name: and on screen, holding the keyboard" eventually 10 holds_the_screen
+  fi
+  if [ "$how" = key ]; then
     xdotool key ctrl+alt+q
   else
     kill "-$how" "$game_pid"

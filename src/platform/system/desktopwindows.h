@@ -13,6 +13,10 @@
 
 using HWND = intptr_t;
 
+// The dynamic property (true) of the game's windows that cover the other screens: the lock-down
+// holds the keyboard for them too, but never takes one of them for the game's own window.
+constexpr const char* ScreenCoverProperty = "tapsyScreenCover";
+
 constexpr uint32_t SPI_SETSCREENSAVERRUNNING = 97;
 
 // The top-level window of ClassName (and WindowName, when not null); 0 when there is none.

@@ -129,7 +129,41 @@ QString LockdownConsentText()
         "permission store, so that GNOME does not ask. While the game runs it also switches off "
         "Super+Escape, GNOME's key that turns the shortcuts on again, and puts it back when the "
         "game ends. A grown-up leaves the game with Ctrl+Alt+Q.")
-        .arg(QLatin1String(GameDesktopFileId));
+               .arg(QLatin1String(GameDesktopFileId))
+        + QStringLiteral("\n\n")
+        + QCoreApplication::translate("LockdownConsent",
+            "It also switches on Tapsy's GNOME Shell extension (%1). Only while the game is on "
+            "the screen, it turns off GNOME's swipes with three or four fingers on a touchscreen "
+            "or touchpad (overview, workspaces) and gives the focus back to the game when "
+            "something else takes it.")
+              .arg(QLatin1String(GnomeExtensionUuid));
+}
+
+QString EnableGnomeExtension()
+{
+    if (const QString error = NoBusError(); !error.isEmpty())
+        return error;
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.gnome.Shell"),
+        QStringLiteral("/org/gnome/Shell"), QStringLiteral("org.gnome.Shell.Extensions"),
+        QStringLiteral("EnableExtension"));
+    call << QString::fromLatin1(GnomeExtensionUuid);
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, CallTimeoutMs);
+    if (reply.type() == QDBusMessage::ErrorMessage)
+        return QStringLiteral("GNOME Shell does not answer (%1)").arg(reply.errorMessage());
+    if (reply.arguments().value(0).toBool() != true)
+        return QStringLiteral("GNOME Shell does not know the extension (it is not installed)");
+    return QString();
+}
+
+QString GnomeExtensionResult(const QString& Error)
+{
+    if (Error.isEmpty())
+        return QCoreApplication::translate("LockdownConsent",
+            "Done: GNOME Shell runs Tapsy's extension (%1).").arg(QLatin1String(GnomeExtensionUuid));
+    // The reason itself is the system's message and stays as it is.
+    return QCoreApplication::translate("LockdownConsent",
+        "Tapsy's GNOME Shell extension is not switched on: %1. Give consent again inside a GNOME "
+        "session.").arg(Error);
 }
 
 QString LockdownConsentResult(const QString& Error)

@@ -45,5 +45,14 @@ QString GrantShortcutsPermission();
 QString LockdownConsentText();
 // What the parent learns after GrantShortcutsPermission: Error empty or not.
 QString LockdownConsentResult(const QString& Error);
+// The game's GNOME Shell extension (share/gnome-shell/extensions/<uuid>): while the game runs it
+// holds GNOME's swipe gestures and gives the focus back to the game.
+inline constexpr char GnomeExtensionUuid[] = "tapsy-lockdown@tapsy.example.org";
+// Switches it on through the running GNOME Shell, which keeps it on for the user. Empty on
+// success, else why not (no GNOME Shell on the session bus, the extension not installed).
+QString EnableGnomeExtension();
+// What the parent learns after EnableGnomeExtension: Error empty or not.
+QString GnomeExtensionResult(const QString& Error);
+
 // The command that gives consent: the running program with --allow-lockdown.
 QString AllowLockdownCommand();

@@ -90,6 +90,8 @@ void TLabel::mousePressEvent(QMouseEvent* Event)
     }
     m_pressed = Event->button() == Qt::LeftButton;
     Event->accept();
+    if (OnMouseDown)
+        OnMouseDown();
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* Event)
@@ -102,6 +104,8 @@ void TLabel::mouseReleaseEvent(QMouseEvent* Event)
         && rect().contains(Event->position().toPoint());
     m_pressed = false;
     Event->accept();
-    if (click)
+    if (click) {
+        m_clickModifiers = Event->modifiers();
         OnClick();
+    }
 }

@@ -29,6 +29,10 @@ public:
     // A left button pressed and released over the label. While OnClick is assigned the label
     // keeps its mouse presses to itself; otherwise they go on to its parent.
     std::function<void()> OnClick;
+    // Any button pressed over a label that keeps its presses (OnClick assigned).
+    std::function<void()> OnMouseDown;
+    // The keyboard modifiers held when the last click was made, for OnClick to read.
+    Qt::KeyboardModifiers ClickModifiers() const { return m_clickModifiers; }
     std::function<void()> OnMouseEnter;
     std::function<void()> OnMouseLeave;
 
@@ -47,6 +51,7 @@ private:
 
     bool m_autoSize = false;
     bool m_pressed = false;
+    Qt::KeyboardModifiers m_clickModifiers;
 };
 
 // A static text differs from a label in one way here: sized to its caption it always grows from

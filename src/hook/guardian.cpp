@@ -3,7 +3,8 @@
 //
 // The guardian of a locked game: a small process of its own, started by the hook library when
 // it takes the X server's own keys out of the keyboard map, empties GNOME's restore-shortcuts
-// key binding or loads KWin's keep-in-front script, that puts them back when the game cannot.
+// key binding, loads KWin's keep-in-front script or unloads KWin's effects that take over the
+// screen, that puts them back when the game cannot.
 //   tapsy-guardian GAME-PID DISPLAY      (the game's heartbeat on descriptor 3; DISPLAY is empty
 //                                         on Wayland)
 // The game's user-interface thread writes a byte to descriptor 3 twice a second. When the
@@ -12,6 +13,7 @@
 // likewise. When no byte comes for HangTime, the user-interface thread is stuck and the parent
 // could not leave: the guardian ends the game (SIGKILL, so that its keyboard grab goes too) and
 // then puts the keys back.
+#include "hook/kwineffects.h"
 #include "hook/kwinscript.h"
 #include "hook/restoreshortcuts.h"
 #include "hook/serverkeys.h"
@@ -87,5 +89,8 @@ int main(int argc, char** argv)
     TKWinScript script;
     if (script.UnloadFromStateFile())
         Say(script.Message);
+    TKWinEffects effects;
+    if (effects.RestoreFromStateFile())
+        Say(effects.Message);
     return 0;
 }

@@ -2,44 +2,20 @@
 // Copyright (c) 2026 The Tapsy developers
 #include "hook/kwinscript.h"
 #include "hook/runtimefile.h"
+#include "hook/sessionbus.h"
 
 #include <gio/gio.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr char KWinService[] = "org.kde.KWin";
 constexpr char ScriptingPath[] = "/Scripting";
 constexpr char ScriptingInterface[] = "org.kde.kwin.Scripting";
 // KWin answers at once; a compositor that does not must not stall the game's start.
 constexpr int CallTimeoutMs = 3000;
-
-// The session bus, or null (with Why). Never one started on demand (GIO's autolaunch): a
-// session without a bus has no KWin on it either.
-GDBusConnection* SessionBus(std::string& Why)
-{
-    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    struct stat socket { };
-    const bool runtimeBus
-        = runtime && *runtime && stat((std::string(runtime) + "/bus").c_str(), &socket) == 0;
-    if (!(address && *address) && !runtimeBus) {
-        Why = "no session bus";
-        return nullptr;
-    }
-    GError* error = nullptr;
-    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-    if (!bus) {
-        Why = std::string("no session bus (") + error->message + ")";
-        g_error_free(error);
-    }
-    return bus;
-}
 
 // Calls Method of KWin's scripting interface; the reply, or null (with Why).
 GVariant* CallScripting(
@@ -76,19 +52,6 @@ bool UnloadByName(std::string& Why)
     return unloaded;
 }
 
-bool WriteWhole(const std::string& Path, const std::string& Text)
-{
-    // Written under another name, then renamed: KWin never reads half a script.
-    const std::string temporary = Path + ".new";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << Text;
-        if (!out.flush())
-            return false;
-    }
-    return std::rename(temporary.c_str(), Path.c_str()) == 0;
-}
-
 } // namespace
 
 bool TKWinScript::KWinOnSessionBus()
@@ -114,9 +77,11 @@ std::string TKWinScript::KeepInFrontScript(pid_t GamePid)
 {
     // Written for KWin 5.27's scripting interface (workspace.activeClient, clientActivated,
     // clientList, QTimer); KWin 6 says "window" where KWin 5 says "client", so both names are
-    // tried, but only 5.27 is tested. The game's window is its full-screen one (its covers of
-    // further monitors are not full screen); while it is not known yet, any normal window of the
-    // game stands for it. A window of the game itself that becomes active is left active.
+    // tried, but only 5.27 is tested. The game's window is its full-screen one that is not a
+    // cover of a further monitor (titled "Tapsy screen cover"); while it is not known yet, any
+    // normal window of the game stands for it. A window of the game itself that becomes active is
+    // left active (a cover hands its keys to the game). The game is on every virtual desktop, so
+    // that a desktop switch by key or gesture still shows it.
     return "// Tapsy: keeps the game (process " + std::to_string(GamePid)
         + ") active and above other windows while it runs.\n"
           "const gamePid = "
@@ -135,7 +100,7 @@ function isOfGame(window) { return !!window && window.pid === gamePid; }
 function gameWindow() {
     if (game !== null)
         return game;
-    const windows = allWindows().filter(w => isOfGame(w) && w.normalWindow);
+    const windows = allWindows().filter(w => isOfGame(w) && w.normalWindow && !w.caption.startsWith("Tapsy screen cover"));
     game = windows.find(w => w.fullScreen) || null;
     return game || windows[0] || null;
 }
@@ -145,6 +110,7 @@ function keepInFront() {
         return;
     // Activating also un-minimises it; the game itself takes full screen back.
     window.keepAbove = true;
+    window.onAllDesktops = true;
     if (!isOfGame(activeWindow()))
         activate(window);
 }
@@ -175,7 +141,7 @@ bool TKWinScript::Load(pid_t GamePid)
     if (UnloadByName(why))
         earlier += "A KWin script of an earlier run was still loaded; it is gone. ";
     const std::string path = ScriptFile();
-    if (!WriteWhole(path, KeepInFrontScript(GamePid))) {
+    if (!WriteStateFile(path, KeepInFrontScript(GamePid))) {
         Message = earlier + "KWin cannot keep the game in front: its script cannot be written to "
             + path + ".";
         return false;

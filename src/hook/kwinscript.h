@@ -16,6 +16,9 @@
 #include <string>
 #include <sys/types.h>
 
+// KWin's name on the session bus.
+inline constexpr char KWinService[] = "org.kde.KWin";
+
 class TKWinScript {
 public:
     // The name the script is loaded under; one per session bus.

@@ -81,19 +81,6 @@ bool PutBack(GSettings* Settings, const std::string& Text, std::string& Message)
     return done;
 }
 
-bool WriteState(const std::string& Path, const std::string& Text)
-{
-    // Written whole under another name, then renamed: a crash never leaves half a value.
-    const std::string temporary = Path + ".new";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << Text << '\n';
-        if (!out.flush())
-            return false;
-    }
-    return std::rename(temporary.c_str(), Path.c_str()) == 0;
-}
-
 } // namespace
 
 std::string TRestoreShortcutsKey::StateFile() { return RuntimeStateFile("restoreshortcuts"); }
@@ -142,7 +129,7 @@ bool TRestoreShortcutsKey::Disable()
     const std::string text = Printed(before);
     g_variant_unref(before);
     // Saved before the change, so that no moment has the key empty without a way back.
-    const bool stored = WriteState(StateFile(), text);
+    const bool stored = WriteStateFile(StateFile(), text + "\n");
     if (!g_settings_set_strv(settings, Key, nullptr)) {
         g_object_unref(settings);
         std::remove(StateFile().c_str());
@@ -150,7 +137,17 @@ bool TRestoreShortcutsKey::Disable()
         return false;
     }
     g_settings_sync();
+    // dconf takes a write at once and may fail it later (no session bus to reach its service):
+    // what is read back after the sync is what was kept.
+    GVariant* after = g_settings_get_value(settings, Key);
+    const bool emptied = IsEmptyList(after);
+    g_variant_unref(after);
     g_object_unref(settings);
+    if (!emptied) {
+        std::remove(StateFile().c_str());
+        Message = earlier + "GNOME's " + Key + " (" + text + ") could not be emptied (its settings were not kept): it stays on.";
+        return false;
+    }
     m_disabled = true;
     m_saved = text;
     Message = earlier + "GNOME's " + Key + " (" + text + ", which turns the shortcuts on again) is empty while the game runs."

@@ -91,25 +91,19 @@ namespace {
 
 bool WriteState(const std::string& Path, const std::vector<TServerKeys::TSaved>& Entries)
 {
-    // Written whole under another name, then renamed: a crash never leaves half a list.
-    const std::string temporary = Path + ".new";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        for (const TServerKeys::TSaved& entry : Entries) {
-            unsigned char bytes[sizeof(XkbAction)];
-            std::memcpy(bytes, &entry.Action, sizeof bytes);
-            out << entry.Key << ' ' << entry.Index << ' ' << entry.Symbol << ' ';
-            char hex[3];
-            for (const unsigned char byte : bytes) {
-                std::snprintf(hex, sizeof hex, "%02x", byte);
-                out << hex;
-            }
-            out << '\n';
+    std::ostringstream text;
+    for (const TServerKeys::TSaved& entry : Entries) {
+        unsigned char bytes[sizeof(XkbAction)];
+        std::memcpy(bytes, &entry.Action, sizeof bytes);
+        text << entry.Key << ' ' << entry.Index << ' ' << entry.Symbol << ' ';
+        char hex[3];
+        for (const unsigned char byte : bytes) {
+            std::snprintf(hex, sizeof hex, "%02x", byte);
+            text << hex;
         }
-        if (!out.flush())
-            return false;
+        text << '\n';
     }
-    return std::rename(temporary.c_str(), Path.c_str()) == 0;
+    return WriteStateFile(Path, text.str());
 }
 
 std::vector<TServerKeys::TSaved> ReadState(const std::string& Path, bool& Found)

@@ -35,7 +35,8 @@ constexpr wl_registry_listener RegistryListener = { OnGlobal, OnGlobalRemove };
 
 } // namespace
 
-TShortcutsInhibitor::TShortcutsInhibitor()
+TShortcutsInhibitor::TShortcutsInhibitor(QString What)
+    : m_what(std::move(What))
 {
     m_again.setSingleShot(true);
     QObject::connect(&m_again, &QTimer::timeout, [this] { AskAgain(); });
@@ -101,7 +102,7 @@ void TShortcutsInhibitor::Inhibit(QWindow* Window)
     wl_display_flush(m_display);
     m_surface = surface;
     m_window = Window;
-    DebugLog("The Wayland compositor is asked to inhibit its keyboard shortcuts for the game window.");
+    DebugLog(QStringLiteral("The Wayland compositor is asked to inhibit its keyboard shortcuts for %1.").arg(m_what));
 }
 
 // A new request for the same surface: the old one goes first, as the compositor refuses a second.
@@ -125,13 +126,14 @@ void TShortcutsInhibitor::Release()
     m_inhibitor = nullptr;
     m_surface = nullptr;
     m_window = nullptr;
-    DebugLog("The Wayland compositor's keyboard shortcuts are given back.");
+    DebugLog(QStringLiteral("The Wayland compositor's keyboard shortcuts are given back for %1.").arg(m_what));
 }
 
 void TShortcutsInhibitor::OnActive(void* Data, zwp_keyboard_shortcuts_inhibitor_v1*)
 {
-    static_cast<TShortcutsInhibitor*>(Data)->m_pacer.Active(TRetryPacer::Clock::now());
-    DebugLog("The Wayland compositor inhibits its keyboard shortcuts for the game window.");
+    auto* self = static_cast<TShortcutsInhibitor*>(Data);
+    self->m_pacer.Active(TRetryPacer::Clock::now());
+    DebugLog(QStringLiteral("The Wayland compositor inhibits its keyboard shortcuts for %1.").arg(self->m_what));
 }
 
 void TShortcutsInhibitor::OnInactive(void* Data, zwp_keyboard_shortcuts_inhibitor_v1*)
@@ -139,8 +141,8 @@ void TShortcutsInhibitor::OnInactive(void* Data, zwp_keyboard_shortcuts_inhibito
     auto* self = static_cast<TShortcutsInhibitor*>(Data);
     const TRetryPacer::Duration pause = self->m_pacer.Inactive(TRetryPacer::Clock::now());
     DebugLog(pause == TRetryPacer::Duration::zero()
-            ? QStringLiteral("The Wayland compositor has turned its keyboard shortcuts on again; the game asks again at once.")
-            : QStringLiteral("The Wayland compositor has turned its keyboard shortcuts on again; the game asks again in %1 ms.")
-                  .arg(pause.count()));
+            ? QStringLiteral("The Wayland compositor has turned its keyboard shortcuts on again; the game asks again at once for %1.").arg(self->m_what)
+            : QStringLiteral("The Wayland compositor has turned its keyboard shortcuts on again; the game asks again in %1 ms for %2.")
+                  .arg(pause.count()).arg(self->m_what));
     self->m_again.start(pause);
 }

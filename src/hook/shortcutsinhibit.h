@@ -24,7 +24,9 @@ struct zwp_keyboard_shortcuts_inhibitor_v1;
 
 class TShortcutsInhibitor {
 public:
-    TShortcutsInhibitor();
+    // What names the window in the debug trace ("the game window").
+    explicit TShortcutsInhibitor(QString What = QStringLiteral("the game window"));
+    ~TShortcutsInhibitor() { Release(); }
     TShortcutsInhibitor(const TShortcutsInhibitor&) = delete;
     TShortcutsInhibitor& operator=(const TShortcutsInhibitor&) = delete;
 
@@ -45,6 +47,7 @@ private:
     zwp_keyboard_shortcuts_inhibitor_v1* m_inhibitor = nullptr;
     wl_surface* m_surface = nullptr;
     QPointer<QWindow> m_window;
+    QString m_what;
     TRetryPacer m_pacer;
     QTimer m_again;
     bool m_looked = false;

@@ -8,25 +8,34 @@
 // instead; the keys that the X
 // server acts on by itself are taken out of its keyboard map (see serverkeys.h). On Wayland,
 // where no client may grab the keyboard, the compositor is asked to inhibit its own shortcuts for
-// the window (see shortcutsinhibit.h), GNOME's own way out of that is emptied while locked (see
-// restoreshortcuts.h), a denial that GNOME remembers is said in the trace, and on KWin a script
-// keeps the game's window in front (see kwinscript.h). _DisableTaskKeys(0, 0) gives all of it
-// back; the keyboard map, the key binding and KWin's script are also put back when the program
-// ends while still locked, and by the guardian when it dies.
+// the window and for the covers of further monitors (see shortcutsinhibit.h); under GNOME its
+// own way out of that is emptied while locked (see restoreshortcuts.h) and a denial that GNOME
+// remembers is said in the trace; on KWin a script keeps the game's window in front (see
+// kwinscript.h) and the effects that take over the screen are unloaded (see kwineffects.h).
+// _DisableTaskKeys(0, 0) gives all of it back; the keyboard map, the key binding, KWin's script
+// and its effects are also put back when the program ends while still locked, and by the
+// guardian when it dies.
 // The second argument is reserved and must be 0. The result is 1 when the call was carried out,
 // 0 when there is no application to lock.
+#include "hook/kwineffects.h"
 #include "hook/kwinscript.h"
 #include "hook/restoreshortcuts.h"
 #include "hook/serverkeys.h"
 #include "hook/shortcutsinhibit.h"
 #include "platform/system/debuglog.h"
+#include "platform/system/desktopwindows.h"
 #include "platform/system/shortcutspermission.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <memory>
+#include <vector>
 #include <QtGui/qguiapplication_platform.h>
 #include <cerrno>
 #include <csignal>
@@ -54,9 +63,14 @@ constexpr int GrabCheckMs = 500;
 TServerKeys* ServerKeys = nullptr;
 TRestoreShortcutsKey* RestoreShortcuts = nullptr;
 TKWinScript* KWinScript = nullptr;
+TKWinEffects* KWinEffects = nullptr;
 
 void RestoreAtExit()
 {
+    if (KWinEffects && KWinEffects->Unloaded()) {
+        KWinEffects->Restore();
+        DebugLog(QString::fromStdString(KWinEffects->Message));
+    }
     if (KWinScript && KWinScript->Loaded()) {
         KWinScript->Unload();
         DebugLog(QString::fromStdString(KWinScript->Message));
@@ -180,11 +194,26 @@ private:
     pid_t m_pid = -1;
 };
 
+bool IsScreenCover(const QWindow* Window) { return Window->property(ScreenCoverProperty).toBool(); }
+
 bool CanTakeKeyboard(const QWindow* Window)
 {
     const Qt::WindowType type = Window->type();
-    return Window->isVisible() && (type == Qt::Window || type == Qt::Dialog)
+    return Window->isVisible() && (type == Qt::Window || type == Qt::Dialog) && !IsScreenCover(Window)
         && !(Window->flags() & (Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput));
+}
+
+// GNOME's parts of the lock-down (its restore-shortcuts binding, its permission store's answer)
+// matter only under GNOME Shell: the desktop says it is GNOME, or the Shell is on the bus.
+bool OnGnome()
+{
+    const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts);
+    for (const QString& desktop : desktops)
+        if (desktop.compare(u"GNOME", Qt::CaseInsensitive) == 0)
+            return true;
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    return bus.isConnected() && bus.interface()
+        && bus.interface()->isServiceRegistered(QStringLiteral("org.gnome.Shell")).value();
 }
 
 class TKeyboardLock : public QObject {
@@ -214,6 +243,7 @@ public:
             ServerKeys = new TServerKeys;
             RestoreShortcuts = new TRestoreShortcutsKey;
             KWinScript = new TKWinScript;
+            KWinEffects = new TKWinEffects;
             std::atexit(RestoreAtExit);
         }
         if (m_x11) {
@@ -224,20 +254,34 @@ public:
                 DebugLog(QString::fromStdString(RestoreShortcuts->Message));
             if (KWinScript->UnloadFromStateFile())
                 DebugLog(QString::fromStdString(KWinScript->Message));
+            if (KWinEffects->RestoreFromStateFile())
+                DebugLog(QString::fromStdString(KWinEffects->Message));
             if (ServerKeys->Disabled())
                 m_guardian.Start(X11DisplayName());
         } else {
-            RestoreShortcuts->Disable();
-            DebugLog(QString::fromStdString(RestoreShortcuts->Message));
+            const bool gnome = OnGnome();
+            if (gnome) {
+                RestoreShortcuts->Disable();
+                DebugLog(QString::fromStdString(RestoreShortcuts->Message));
+            } else if (RestoreShortcuts->RestoreFromStateFile()) {
+                // A GNOME run that could not end well left it empty.
+                DebugLog(QString::fromStdString(RestoreShortcuts->Message));
+            }
             if (TKWinScript::KWinOnSessionBus()) {
                 KWinScript->Load(getpid());
                 DebugLog(QString::fromStdString(KWinScript->Message));
-            } else if (KWinScript->UnloadFromStateFile()) {
-                DebugLog(QString::fromStdString(KWinScript->Message));
+                KWinEffects->Unload();
+                DebugLog(QString::fromStdString(KWinEffects->Message));
+            } else {
+                if (KWinScript->UnloadFromStateFile())
+                    DebugLog(QString::fromStdString(KWinScript->Message));
+                if (KWinEffects->RestoreFromStateFile())
+                    DebugLog(QString::fromStdString(KWinEffects->Message));
             }
-            if (RestoreShortcuts->Disabled() || KWinScript->Loaded())
+            if (RestoreShortcuts->Disabled() || KWinScript->Loaded() || KWinEffects->Unloaded())
                 m_guardian.Start(std::string());
-            LookupShortcutsPermissionLater(this, SayPermission);
+            if (gnome)
+                LookupShortcutsPermissionLater(this, SayPermission);
         }
         qGuiApp->installEventFilter(this);
         m_timer.start();
@@ -261,6 +305,7 @@ public:
         m_grabbed = false;
         m_window = nullptr;
         m_inhibitor.Release();
+        m_coverInhibitors.clear();
         RestoreAtExit();
         m_guardian.Stop();
     }
@@ -313,6 +358,7 @@ private:
         if (m_wayland) {
             m_inhibitor.Inhibit(window);
             m_window = window;
+            InhibitForCovers();
             return;
         }
         if (window != m_window && m_window && m_grabbed) {
@@ -335,8 +381,35 @@ private:
         m_grabbed = grabbed;
     }
 
+    // A Wayland compositor gives the keyboard to a cover of a further monitor that is clicked or
+    // touched: its shortcuts stay off there too, and the cover hands the keys to the game.
+    void InhibitForCovers()
+    {
+        std::erase_if(m_coverInhibitors, [](const TCoverInhibitor& Entry) {
+            return !Entry.Window || !Entry.Window->isVisible();
+        });
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (!IsScreenCover(window) || !window->isExposed())
+                continue;
+            auto known = std::find_if(m_coverInhibitors.begin(), m_coverInhibitors.end(),
+                [window](const TCoverInhibitor& Entry) { return Entry.Window == window; });
+            if (known == m_coverInhibitors.end()) {
+                m_coverInhibitors.push_back(
+                    { window, std::make_unique<TShortcutsInhibitor>(QStringLiteral("a screen cover")) });
+                known = std::prev(m_coverInhibitors.end());
+            }
+            known->Inhibitor->Inhibit(window);
+        }
+    }
+
+    struct TCoverInhibitor {
+        QPointer<QWindow> Window;
+        std::unique_ptr<TShortcutsInhibitor> Inhibitor; // released when destroyed
+    };
+
     QTimer m_timer;
     QPointer<QWindow> m_window;
+    std::vector<TCoverInhibitor> m_coverInhibitors;
     bool m_locked = false;
     bool m_grabbed = false;
     bool m_pointerGrabbed = false;

@@ -62,6 +62,20 @@ done
 check "no chord made a second window of the game" \
   test "$(xdotool search --onlyvisible --pid $game_pid | wc -l)" = 1
 
+# A child's clicks on the links (About, then Home Page, in the lower left of a 1280x1024 screen)
+# with each button and twice at once: the game goes on, and opens nothing.
+about_windows() { xdotool search --onlyvisible --name '^About$' 2>/dev/null | wc -l; }
+for link in "About|26 773" "Home Page|26 802"; do
+  read -r x y <<<"${link#*|}"
+  for click in "1" "2" "3" "--repeat 2 --delay 80 1"; do
+    # shellcheck disable=SC2086
+    xdotool mousemove "$x" "$y" click $click
+    sleep 1
+    check "${link%%|*}, click $click: the game is still the active, full-screen window" game_holds_screen "$wid"
+  done
+done
+check "no click on a link opened the About window" test "$(about_windows)" = 0
+
 xdotool key ctrl+alt+q
 exit_code_of $game_pid 20 KILL
 game_pid=
@@ -74,6 +88,24 @@ check "xterm can be activated again" eventually 10 active_is "$xterm_wid"
 xdotool type --delay 20 "free" && xdotool key Return
 check "keys reach xterm again" eventually 10 grep -qx free "$work/typed"
 check "the keyboard is free for other clients" probe_grab
+
+# A grown-up's click, with Ctrl and Alt held, on About: the game ends and the About window shows.
+start_game "$tapsy"
+if [ -n "$wid" ] && wait_for_text "$work/err" "The keyboard is grabbed" 20; then
+  xdotool mousemove 26 773 keydown ctrl+alt click 1 keyup ctrl+alt
+  exit_code_of $game_pid 20 KILL
+  game_pid=
+  check "Ctrl+Alt+click on About ends the game with exit code 0 (got $code)" test "$code" = 0
+  check "Ctrl+Alt+click on About shows the About window" eventually 10 test "$(about_windows)" = 1
+  for about in $(xdotool search --onlyvisible --name '^About$' 2>/dev/null); do
+    kill "$(xdotool getwindowpid "$about")" 2>/dev/null
+  done
+  check "Ctrl+Alt+click on About: the server acts on its keys again" test "$("$probe" actions)" = "$actions_before"
+else
+  not_ok "the game starts again and grabs the keyboard"
+  exit_code_of $game_pid 1 KILL
+  game_pid=
+fi
 
 # Without the hook library the game starts and plays all the same.
 mkdir -p "$work/bare/bin"

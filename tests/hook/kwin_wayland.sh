@@ -6,16 +6,19 @@
 # settings private to the test. Which window KWin holds active is heard from a watching KWin
 # script of the test's own, which prints every activation into KWin's log.
 #   kwin_wayland.sh <tapsy executable> <fakekeys, or "none" where it could not be built>
-# - The game loads its keep-in-front script; KWin inhibits its shortcuts for the game.
+# - KWin has two outputs. The game loads its keep-in-front script; KWin inhibits its shortcuts for
+#   the game; the second output is covered by a full-screen window of the game's; KWin's effects
+#   that take over the screen (overview, window view, desktop grid) are unloaded while it runs,
+#   and the game is on every virtual desktop, so a desktop switch still shows it.
 # - A window that opens later (weston-flower, which stays open when covered, unlike
 #   weston-simple-shm) is activated by KWin, and within a few seconds
 #   the game's window is the active one again, full screen and kept above.
 # - KWin's own shortcuts (Alt+Tab, Alt+F4, Alt+F3, Meta, Meta+D, Ctrl+Alt+Escape), pressed
 #   through KWin's fake-input protocol, reach the game, which keeps the keyboard and runs.
-# - After the game ends its script is unloaded, a window that opens then keeps the focus, and
-#   Alt+F4 closes it (so the keys above do reach KWin's shortcuts).
-# - After SIGKILL of the game the guardian unloads the script; after SIGKILL of both, the next
-#   run does.
+# - After the game ends its script is unloaded and the effects are loaded again, a window that
+#   opens then keeps the focus, and Alt+F4 closes it (so the keys above do reach KWin's shortcuts).
+# - After SIGKILL of the game the guardian unloads the script and loads the effects; after SIGKILL
+#   of both, the next run does.
 # Exit code 77 (skipped) when kwin_wayland is not installed or does not start here.
 set -u
 tapsy=$(realpath "$1")
@@ -71,7 +74,7 @@ export DBUS_SESSION_BUS_ADDRESS
 # without that check.
 cp "$(command -v kwin_wayland)" "$work/bin/kwin_wayland"
 KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 QT_LOGGING_RULES="kwin_scripting.debug=true" "$work/bin/kwin_wayland" --virtual --width 1024 --height 768 \
-  --socket tapsy-kwin >"$work/kwin.log" 2>&1 &
+  --output-count 2 --socket tapsy-kwin >"$work/kwin.log" 2>&1 &
 kwin_pid=$!
 scripting() { # scripting <method> <arguments...>: a call to KWin's scripting interface
   gdbus call --session --dest org.kde.KWin --object-path /Scripting --method "org.kde.kwin.Scripting.$1" "${@:2}" 2>&1
@@ -112,12 +115,30 @@ probe() { # probe <JavaScript expression>: its value, as KWin's script engine gi
   scripting unloadScript "tapsy-test-probe-$id" >/dev/null
   grep -a -o "tapsy-test: probe $id .*" "$work/kwin.log" | cut -d' ' -f4-
 }
-# KWin's window of process $1 as "<active> <fullScreen> <keepAbove> <minimized>".
+# KWin's window of process $1 (not a cover of the game's) as "<active> <fullScreen> <keepAbove>
+# <minimized> <onAllDesktops>".
 window_state() {
-  probe "(function () { const w = workspace.clientList().find(w => w.pid === $1 && w.normalWindow);
-    return w ? [w.active, w.fullScreen, w.keepAbove, w.minimized].join(' ') : 'none'; })()"
+  probe "(function () { const w = workspace.clientList().find(w => w.pid === $1 && w.normalWindow
+      && !w.caption.startsWith('Tapsy screen cover'));
+    return w ? [w.active, w.fullScreen, w.keepAbove, w.minimized, w.onAllDesktops].join(' ') : 'none'; })()"
 }
-game_in_front() { [ "$(window_state "$game_pid")" = "true true true false" ]; }
+game_in_front() { [ "$(window_state "$game_pid")" = "true true true false true" ]; }
+# The game's cover as "<fullScreen> <screen>".
+cover_state() {
+  probe "(function () { const w = workspace.clientList().find(w => w.pid === $game_pid
+      && w.caption.startsWith('Tapsy screen cover'));
+    return w ? [w.fullScreen, w.screen].join(' ') : 'none'; })()"
+}
+# Which of KWin's effects that take over the screen are loaded, by name.
+screen_effects() {
+  local effect
+  for effect in overview windowview presentwindows desktopgrid cube; do
+    gdbus call --session --dest org.kde.KWin --object-path /Effects \
+      --method org.kde.kwin.Effects.isEffectLoaded "$effect" 2>/dev/null | grep -q true && echo -n "$effect "
+  done
+}
+effects_before=$(screen_effects)
+effects_back() { [ "$(screen_effects)" = "$effects_before" ]; }
 is_loaded() { scripting isScriptLoaded tapsy-keep-game-in-front; }
 loaded() { [ "$(is_loaded)" = "(true,)" ]; }
 unloaded() { [ "$(is_loaded)" = "(false,)" ]; }
@@ -148,6 +169,9 @@ start_game front
 check "the game says KWin keeps it in front" grep -q "KWin keeps the game window active" "$work/front.trace"
 check "KWin inhibits its shortcuts for the game" eventually 10 grep -q "compositor inhibits its keyboard shortcuts" "$work/front.trace"
 check "KWin has the game's script loaded ($(is_loaded))" loaded
+check "KWin had effects that take over the screen ($effects_before)" [ -n "$effects_before" ]
+check "while the game runs they are unloaded ($(screen_effects))" [ -z "$(screen_effects)" ]
+check "the second output is covered, full screen ($(cover_state))" eventually 10 [ "$(cover_state)" = "true 1" ]
 check "the game's window is active" eventually 10 is_active "$game_pid"
 before=$(activations | wc -l)
 open_other
@@ -178,6 +202,10 @@ for chord in "Alt+Tab 0X09 $ALT $TAB" "Alt+F4 0X73 $ALT $F4" "Alt+F3 0X72 $ALT $
   check "after $name the game still has the keyboard" eventually 5 saw_key front "$before" 0X31
 done
 check "the game still runs, active ($(last_active))" is_active "$game_pid"
+# A desktop switch, as a gesture or a key that got through would make it.
+switched=$(probe "(function () { workspace.desktops = 2; workspace.currentDesktop = 2; return workspace.currentDesktop; })()")
+check "the test switches to desktop 2 ($switched)" [ "$switched" = 2 ]
+check "on desktop 2 the game is on screen, active, full screen, above ($(window_state "$game_pid"))" eventually 5 game_in_front
 
 # The game ends: its script goes, and KWin lets a new window keep the focus.
 kill -TERM "$game_pid"
@@ -187,6 +215,7 @@ check "SIGTERM ends the game with code 0 (got $code)" [ "$code" = 0 ]
 check "after the game the script is unloaded ($(is_loaded))" unloaded
 check "... and the game says so" grep -q "KWin's script tapsy-keep-game-in-front is unloaded" "$work/front.trace"
 check "... and its file is gone" [ ! -e "$script_file" ]
+check "after the game the effects are loaded again ($(screen_effects))" effects_back
 before=$(activations | wc -l)
 open_other
 check "without the game a new window is activated" eventually 10 was_activated "$other_pid" "$before"
@@ -206,6 +235,7 @@ game_pid=
 check "after SIGKILL of the game the guardian unloads the script" eventually 10 unloaded
 check "... says so" eventually 5 grep -q "is unloaded (a run that could not end well had left it)" "$work/killed.trace"
 check "... and removes its file" [ ! -e "$script_file" ]
+check "... and loads the effects again ($(screen_effects))" eventually 10 effects_back
 
 # SIGKILL of both: the next run unloads what was left before it loads its own.
 start_game both
@@ -214,6 +244,7 @@ kill -KILL "$guardian" "$game_pid"
 wait "$game_pid" 2>/dev/null
 game_pid=
 check "after SIGKILL of the game and its guardian the script is still loaded" loaded
+check "... and the effects still unloaded" [ -z "$(screen_effects)" ]
 start_game next
 check "the next run unloads the script that was left" grep -q "is unloaded (a run that could not end well had left it)" "$work/next.trace"
 check "... and loads its own" loaded
@@ -221,5 +252,6 @@ kill -TERM "$game_pid"
 exit_code_of "$game_pid" 20 KILL
 game_pid=
 check "after the next run the script is unloaded" unloaded
+check "after the next run the effects are loaded again ($(screen_effects))" effects_back
 
 summary

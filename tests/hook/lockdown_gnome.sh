@@ -41,7 +41,8 @@ done
 [ -x /usr/libexec/xdg-permission-store ] || { echo "not ok - xdg-permission-store is not installed (xdg-desktop-portal)"; exit 1; }
 
 use_test_content
-export QT_QPA_PLATFORM=wayland GSETTINGS_BACKEND=keyfile XDG_DATA_HOME="$work/data"
+# GNOME's side of the lock-down is taken where the desktop says it is GNOME.
+export QT_QPA_PLATFORM=wayland GSETTINGS_BACKEND=keyfile XDG_DATA_HOME="$work/data" XDG_CURRENT_DESKTOP=GNOME
 unset DISPLAY WAYLAND_SOCKET
 mkdir -p "$XDG_DATA_HOME"
 

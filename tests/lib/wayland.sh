@@ -39,13 +39,22 @@ stop_compositor() {
   compositor_pid=
 }
 
-# Headless sway with a 1024x768 output and no Xwayland; returns 1 (with its log's end on standard
+# Headless sway with 1024x768 outputs and no Xwayland; returns 1 (with its log's end on standard
 # output) when it does not start. Sets SWAYSOCK for swaymsg.
+# With $1 outputs (1 when not given) side by side, each 1024x768, and the further lines of
+# configuration in $sway_config.
 start_sway() {
-  printf 'xwayland disable\noutput HEADLESS-1 resolution 1024x768\n' >"$work/sway.conf"
+  local outputs=${1:-1} n
+  {
+    printf 'xwayland disable\n'
+    for ((n = 1; n <= outputs; n++)); do
+      printf 'output HEADLESS-%d resolution 1024x768 position %d 0\n' "$n" $(((n - 1) * 1024))
+    done
+    printf '%s\n' "${sway_config:-}"
+  } >"$work/sway.conf"
   chmod 644 "$work/sway.conf"
-  if ! start_compositor sway env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-    sway -c "$work/sway.conf"; then
+  if ! start_compositor sway env WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS="$outputs" WLR_LIBINPUT_NO_DEVICES=1 \
+    WLR_RENDERER=pixman sway -c "$work/sway.conf"; then
     tail -5 "$work/sway.log"
     return 1
   fi
@@ -54,10 +63,10 @@ start_sway() {
 }
 
 # Starts the key presser $1 (a program of the tests' own that says "ready", then takes lines
-# "<Linux key code> down|up" and answers each with "ok") as the coprocess `keys`; a presser that
-# does not start fails the test with "not ok - $2".
+# "<Linux key code> down|up" and answers each with "ok") with the arguments after $2 as the
+# coprocess `keys`; a presser that does not start fails the test with "not ok - $2".
 start_key_presser() {
-  coproc keys { exec "$1"; }
+  coproc keys { exec "$1" "${@:3}"; }
   if ! read -r -t 10 answer <&"${keys[0]}" || [ "$answer" != ready ]; then
     echo "not ok - $2"
     exit 1

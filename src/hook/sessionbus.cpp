@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+// Copyright (c) 2026 The Tapsy developers
+#include "hook/sessionbus.h"
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+GDBusConnection* SessionBus(std::string& Why)
+{
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    struct stat socket { };
+    const bool runtimeBus
+        = runtime && *runtime && stat((std::string(runtime) + "/bus").c_str(), &socket) == 0;
+    if (!(address && *address) && !runtimeBus) {
+        Why = "no session bus";
+        return nullptr;
+    }
+    GError* error = nullptr;
+    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+    if (!bus) {
+        Why = std::string("no session bus (") + error->message + ")";
+        g_error_free(error);
+    }
+    return bus;
+}

@@ -6,6 +6,7 @@
 #include "game/contextmenufilter.h"
 #include "game/gamelayout.h"
 #include "game/gamerandom.h"
+#include "game/keycolours.h"
 #include "game/keycontent.h"
 #include "game/keytable.h"
 #include "game/lockdown.h"
@@ -59,13 +60,6 @@ namespace {
 
 // Presses closer together than this are dropped (auto-repeat, a hand on the keyboard).
 constexpr TDateTime RepeatGuard = EncodeTime(0, 0, 0, 400);
-
-// A colour value as the class library takes it: red in the lowest byte, then green, then blue;
-// the bits above them carry no colour.
-QColor ColorFromDraw(uint32_t Value)
-{
-    return QColor(int(Value & 0xFF), int((Value >> 8) & 0xFF), int((Value >> 16) & 0xFF));
-}
 
 // The game's entry point of the hook library, program-wide from the first game window on.
 TDisableTaskKeys DisableTaskKeys = nullptr;
@@ -338,7 +332,10 @@ void TfrmMain::FormKeyDown(QObject* Sender, uint16_t& Key, TShiftState Shift)
         + ", Picture=" + content.Picture + ", Music=" + content.Music);
 
     m_textKeyName->SetCaption(KeyNameCaption(content.Display, Key));
-    m_textKeyName->SetColor(ColorFromDraw(GameRandom.Draw() % 0x7FFFFFFF));
+    // One draw for both colours: the style's draw comes next in the sequence.
+    const TKeyColours colours = KeyColoursFromDraw(GameRandom.Draw() % 0x7FFFFFFF);
+    m_textKeyName->SetColor(colours.Background);
+    m_textKeyName->SetFontColor(colours.Caption);
     m_textKeyDesc->SetCaption(QString::fromStdString(content.Desc));
 
     if (!content.Picture.empty()) {

@@ -31,6 +31,46 @@ private:
     int32_t m_level;
 };
 
+// Qt reads a pixel's fourth byte as alpha, and the raster layer leaves it as it likes (mostly 0).
+// A window whose buffers carry alpha (Wayland's shared-memory ones) then shows the desktop through
+// the picture, and Qt copies an RGB32 image onto such a buffer without setting it. So pixels go to
+// Qt with it set, copied a vector at a time (at -O2 the compiler leaves a plain loop one pixel at
+// a time); Out may be In.
+template <size_t Bytes>
+[[gnu::always_inline]] inline void CopyOpaqueBy(uint32_t* Out, const uint32_t* In, size_t Count)
+{
+    using TPixels [[gnu::vector_size(Bytes)]] = uint32_t;
+    constexpr size_t perVector = Bytes / 4;
+    size_t i = 0;
+    for (; i + perVector <= Count; i += perVector) {
+        TPixels pixels;
+        std::memcpy(&pixels, In + i, sizeof pixels);
+        pixels |= 0xFF000000u;
+        std::memcpy(Out + i, &pixels, sizeof pixels);
+    }
+    for (; i < Count; ++i)
+        Out[i] = In[i] | 0xFF000000u;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// Measured once, row by row on a 1920x1080 frame out of the caches: 0.48 ms, against 0.64 ms in
+// 16-byte steps and 0.44 ms for the library's plain copy.
+[[gnu::target("avx2")]] void CopyOpaqueAvx2(uint32_t* Out, const uint32_t* In, size_t Count)
+{
+    CopyOpaqueBy<32>(Out, In, Count);
+}
+#endif
+
+void CopyOpaque(uint32_t* Out, const uint32_t* In, size_t Count)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        return CopyOpaqueAvx2(Out, In, Count);
+#endif
+    CopyOpaqueBy<16>(Out, In, Count);
+}
+
 bool Contains(const TRect& outer, const TRect& inner)
 {
     return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right
@@ -225,12 +265,21 @@ void TCustomTransitionView::paintEvent(QPaintEvent* Event)
             && m_displayRect.Height() == screen.Height() && Event->region() == QRegion(bounds)
             && (direct = DirectTarget(painter, Event->region(), offset))) {
             // The one copy of a frame shown at its own size: its rows straight into the window's
-            // pixels, turned top-down on the way.
-            const size_t rowBytes = size_t(area.Width()) * 4;
+            // pixels, turned top-down on the way, and opaque where the window's pixels carry
+            // alpha. An RGB32 window's fourth byte is never read as alpha (X11's 24-bit windows),
+            // so there the library's copy keeps its speed.
+            const bool withAlpha = direct->hasAlphaChannel();
+            const size_t rowPixels = size_t(area.Width());
             const qsizetype stride = direct->bytesPerLine();
             uchar* out = direct->bits() + (area.Top + offset.y()) * stride + (area.Left + offset.x()) * 4;
-            for (int32_t y = area.Top; y < area.Bottom; ++y, out += stride)
-                std::memcpy(out, screen.ScanLine(y - m_displayRect.Top) + (area.Left - m_displayRect.Left), rowBytes);
+            for (int32_t y = area.Top; y < area.Bottom; ++y, out += stride) {
+                const uint32_t* in
+                    = screen.ScanLine(y - m_displayRect.Top) + (area.Left - m_displayRect.Left);
+                if (withAlpha)
+                    CopyOpaque(reinterpret_cast<uint32_t*>(out), in, rowPixels);
+                else
+                    std::memcpy(out, in, rowPixels * 4);
+            }
             return;
         }
     }
@@ -254,6 +303,11 @@ void TCustomTransitionView::paintEvent(QPaintEvent* Event)
         } else {
             Draw(dc);
         }
+    }
+    // Qt copies an RGB32 image as it is, fourth byte and all, onto a target with alpha.
+    for (int32_t y = area.Top; y < area.Bottom; ++y) {
+        uint32_t* row = m_backBuffer->ScanLine(y) + area.Left;
+        CopyOpaque(row, row, size_t(area.Width()));
     }
     painter.drawImage(bounds, m_presentImage, bounds);
 }

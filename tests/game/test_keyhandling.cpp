@@ -4,6 +4,7 @@
 // One key press through the game window, with a small content folder of its own, a clock the
 // test moves, and SDL's disk audio driver.
 #include "game/formmain.h"
+#include "game/gamerandom.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/system/datetime.h"
 #include "platform/system/mediaplayer.h"
@@ -11,6 +12,7 @@
 #include "platform/widgets/label.h"
 #include "transition/transitionview.h"
 
+#include "lib/contrast.h"
 #include "lib/disksound.h"
 #include "lib/waituntil.h"
 
@@ -166,6 +168,30 @@ TEST_F(KeyHandling, APictureLargerThanTheViewIsHeldAtTheSizeItIsShown)
     ASSERT_EQ(frame.Width(), shown.Width());
     EXPECT_EQ(frame.Pixel(frame.Width() / 4, frame.Height() / 2), PixelFromColorRef(RGB(255, 0, 0)));
     EXPECT_EQ(frame.Pixel(frame.Width() * 3 / 4, frame.Height() / 2), PixelFromColorRef(RGB(0, 0, 255)));
+}
+
+TEST_F(KeyHandling, TheKeysNameReadsOnItsBackgroundAfterEveryPress)
+{
+    GameRandom.Seed(27);
+    auto* name = Form->findChild<TStaticText*>("m_textKeyName");
+    auto* desc = Form->findChild<TStaticText*>("m_textKeyDesc");
+    QColor previous;
+    int newBackgrounds = 0;
+    int blackCaptions = 0;
+    for (int press = 0; press < 100; ++press) {
+        Press(press % 2 ? 'A' : 'C'); // with and without a transition after the colour's draw
+        const QColor text = name->FontColor();
+        const QColor background = name->Color();
+        ASSERT_GE(Wcag::Contrast(text, background), 4.5)
+            << "press " << press << ": " << text.name().toStdString() << " on "
+            << background.name().toStdString();
+        newBackgrounds += background != previous;
+        blackCaptions += text == QColor(0, 0, 0);
+        previous = background;
+    }
+    EXPECT_GE(newBackgrounds, 95) << "every press draws a colour of its own";
+    EXPECT_GT(blackCaptions, 0) << "100 random backgrounds and white read on all of them?";
+    EXPECT_GE(Wcag::Contrast(desc->FontColor(), desc->Color()), 4.5);
 }
 
 TEST_F(KeyHandling, RepeatGuardDropsPressesWithin400Milliseconds)

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -249,6 +251,55 @@ TEST(TransitionViewLayout, TheFrameReachesTheTargetTheRightWayUp)
                     ASSERT_EQ(At(target, x, y), want) << "format " << format << " at " << x << "," << y;
                 }
         }
+        view.Stop();
+    }
+}
+
+// Every pixel the view hands to Qt is opaque: a window system whose buffers carry alpha
+// (Wayland's) shows the desktop through any that is not. Mid-transition, on a target with alpha
+// as the window's pixels are there: a part of a frame at its own size goes the straight way,
+// the background and a scaled frame through the back buffer.
+TEST(TransitionViewLayout, EveryPixelPaintedIsOpaque)
+{
+    struct Case {
+        const char* Name;
+        bool Stretch;
+        QRect Part; // of the view; empty: all of it
+    };
+    const Case cases[] = {
+        { "1:1 whole", false, {} },
+        { "1:1 part of the picture", false, QRect(20, 15, 9, 7) },
+        { "scaled whole", true, {} },
+        { "scaled part", true, QRect(20, 15, 9, 7) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TTransitionView view;
+        view.resize(64, 48);
+        view.SetCenter(true);
+        view.SetStretch(c.Stretch);
+        view.SetColor(Yellow);
+        ShowSolid(view, 40, 30, Red);
+        view.Picture().SetGraphic(
+            Painted(40, 30, [](int x, int y) { return RGB(uint8_t(6 * x), uint8_t(8 * y), 90); }));
+        view.SetStyle(1);
+        view.Execute();
+        view.SetProgress(50);
+        const QRect part = c.Part.isEmpty() ? view.rect() : c.Part;
+        QImage target(view.size(), QImage::Format_ARGB32_Premultiplied);
+        target.fill(Qt::transparent);
+        view.render(&target, part.topLeft(), QRegion(part));
+        // The first pixel that is not opaque, if any, with its value as it is in memory.
+        std::optional<std::pair<QPoint, QRgb>> clear;
+        for (int y = part.top(); y <= part.bottom() && !clear; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(target.constScanLine(y));
+            for (int x = part.left(); x <= part.right() && !clear; ++x)
+                if (qAlpha(row[x]) != 0xFF)
+                    clear = std::pair(QPoint(x, y), row[x]);
+        }
+        if (clear)
+            ADD_FAILURE() << "not opaque at " << clear->first.x() << "," << clear->first.y()
+                          << ": 0x" << std::hex << clear->second;
         view.Stop();
     }
 }

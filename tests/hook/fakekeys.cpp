@@ -3,8 +3,11 @@
 //
 // Presses keys on KWin through its fake-input protocol (org_kde_kwin_fake_input), for the tests:
 // the keys enter KWin as if typed, so KWin's own shortcuts see them first. Prints "ready" once
-// KWin has the device, then reads lines "<Linux key code> down|up" from standard input and
-// answers each with "ok" after KWin has taken it (a round trip).
+// KWin has the device, then reads lines from standard input and answers each with "ok" after
+// KWin has taken it (a round trip):
+//   <Linux key code> down|up
+//   move <x> <y>                         the pointer, in KWin's coordinates over all outputs
+//   button <Linux button code> down|up   (BTN_LEFT 272, BTN_RIGHT 273)
 #include "fake-input-client-protocol.h"
 
 #include <wayland-client.h>
@@ -59,13 +62,20 @@ int main()
     while (std::getline(std::cin, line)) {
         unsigned code = 0;
         char state[8] = {};
-        if (std::sscanf(line.c_str(), "%u %7s", &code, state) != 2
-            || (std::strcmp(state, "down") != 0 && std::strcmp(state, "up") != 0)) {
+        double x = 0, y = 0;
+        if (std::sscanf(line.c_str(), "move %lf %lf", &x, &y) == 2) {
+            // In the compositor's global coordinates, over all outputs.
+            org_kde_kwin_fake_input_pointer_motion_absolute(FakeInput, wl_fixed_from_double(x), wl_fixed_from_double(y));
+        } else if (std::sscanf(line.c_str(), "button %u %7s", &code, state) == 2
+            && (std::strcmp(state, "down") == 0 || std::strcmp(state, "up") == 0)) {
+            org_kde_kwin_fake_input_button(FakeInput, code, std::strcmp(state, "down") == 0 ? 1 : 0);
+        } else if (std::sscanf(line.c_str(), "%u %7s", &code, state) == 2
+            && (std::strcmp(state, "down") == 0 || std::strcmp(state, "up") == 0)) {
+            org_kde_kwin_fake_input_keyboard_key(FakeInput, code, std::strcmp(state, "down") == 0 ? 1 : 0);
+        } else {
             std::cout << "bad line: " << line << std::endl;
             continue;
         }
-        org_kde_kwin_fake_input_keyboard_key(
-            FakeInput, code, std::strcmp(state, "down") == 0 ? 1 : 0);
         if (wl_display_roundtrip(display) < 0) {
             std::cout << "the compositor closed the connection" << std::endl;
             return 1;

@@ -202,6 +202,21 @@ for chord in "Alt+Tab 0X09 $ALT $TAB" "Alt+F4 0X73 $ALT $F4" "Alt+F3 0X72 $ALT $
   check "after $name the game still has the keyboard" eventually 5 saw_key front "$before" 0X31
 done
 check "the game still runs, active ($(last_active))" is_active "$game_pid"
+# Clicks on the second output: on the cover, which hands them to the game; nothing else opens or
+# takes the focus.
+send_input() { echo "$*" >&"${keys[1]}" && read -r -t 10 answer <&"${keys[0]}" && [ "$answer" = ok ]; }
+active_pid() { probe "workspace.activeClient ? workspace.activeClient.pid : 0"; }
+game_window_active() { [ "$(active_pid)" = "$game_pid" ]; }
+windows_before=$(probe "workspace.clientList().length")
+for button in 272 273; do
+  send_input move 1536 384 && send_input button "$button" down && send_input button "$button" up
+  sleep 1
+  check "a click of button $button on output 2: a window of the game is active (process $(active_pid))" \
+    eventually 5 game_window_active
+done
+check "the clicks opened no window ($(probe "workspace.clientList().length") against $windows_before)" \
+  [ "$(probe "workspace.clientList().length")" = "$windows_before" ]
+check "the trace speaks of no GNOME on KWin" bash -c "! grep -q GNOME '$work/front.trace'"
 # A desktop switch, as a gesture or a key that got through would make it.
 switched=$(probe "(function () { workspace.desktops = 2; workspace.currentDesktop = 2; return workspace.currentDesktop; })()")
 check "the test switches to desktop 2 ($switched)" [ "$switched" = 2 ]

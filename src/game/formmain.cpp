@@ -4,6 +4,7 @@
 
 #include "game/contentdirectory.h"
 #include "game/contextmenufilter.h"
+#include "game/fittedtext.h"
 #include "game/gamelayout.h"
 #include "game/gamerandom.h"
 #include "game/keycolours.h"
@@ -199,17 +200,19 @@ void TfrmMain::CreateComponents()
     topLayout->addWidget(panelRightTop, 1);
 
     auto* nameLayout = MakeLayout<QVBoxLayout>(panelLeftTop);
-    m_textKeyName = MakeLabel<TStaticText>(
+    // The name and the description are drawn as large as the screen's band allows (FormCreate);
+    // both are centred by their ink, so an accent or a descender is never cut.
+    m_textKeyName = MakeLabel<TFittedText>(
         panelLeftTop, "m_textKeyName", QStringLiteral("ABC"), White(Tahoma(96, TFontStyle::Bold)));
     m_textKeyName->SetColor(clBlack);
-    m_textKeyName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_textKeyName->setAlignment(Qt::AlignCenter);
     nameLayout->addWidget(m_textKeyName);
 
     // Placed by hand: it grows from its top-left corner to fit each new description.
-    m_textKeyDesc = MakeLabel<TStaticText>(
+    m_textKeyDesc = MakeLabel<TFittedText>(
         panelRightTop, "m_textKeyDesc", QString(), White(Tahoma(64, TFontStyle::Bold)));
     m_textKeyDesc->SetColor(clBlack);
-    m_textKeyDesc->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_textKeyDesc->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_textKeyDesc->setGeometry(1, 1, 431, 81);
     m_textKeyDesc->SetAutoSize(true);
     m_textKeyDesc->SetCaption(tr("Description..."));
@@ -287,6 +290,12 @@ void TfrmMain::FormCreate()
     panelLeftBottom->setFixedWidth(layout.ColumnWidth);
     m_textKeyDesc->setGeometry(
         layout.DescLeft, layout.DescTop, m_textKeyDesc->width(), layout.DescHeight);
+    // The description may take the band's width right of the name area, less its left offset
+    // on both sides; a longer one is shown smaller.
+    const int descWidth = screenRect.width() - layout.ColumnWidth - 2 * layout.DescLeft;
+    m_textKeyName->SetFit(layout.NameFontHeight, layout.CaptionMargin);
+    m_textKeyDesc->SetFit(
+        layout.DescFontHeight, layout.CaptionMargin, QSize(descWidth, layout.DescHeight));
 
     m_lastKeyTime = m_now();
 

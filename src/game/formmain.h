@@ -19,6 +19,7 @@
 
 class QTimer;
 class TContextMenuFilter;
+class TFittedText;
 class TLabel;
 class TMediaPlayer;
 class TPanel;
@@ -131,8 +132,8 @@ private:
     TTransitionView* m_transitionView = nullptr;
     TPanel* panelLeftTop = nullptr;
     TPanel* panelRightTop = nullptr;
-    TStaticText* m_textKeyName = nullptr;
-    TStaticText* m_textKeyDesc = nullptr;
+    TFittedText* m_textKeyName = nullptr;
+    TFittedText* m_textKeyDesc = nullptr;
     TPanel* Panel1 = nullptr;
     TLabel* LabelAbout = nullptr;
     TLabel* LabelHomePage = nullptr;

@@ -74,10 +74,11 @@ TEST_F(FormMainLayout, BandColumnAndDescriptionAreWhereTheScreenPutsThem)
     for (const auto& c : cases)
         EXPECT_EQ(InWindow(c.Name), c.Bounds) << c.Name;
 
-    // The description: 52 below the band's top, 50 right of the name area, 100 high.
+    // The description: centred in the band's height, 50 right of the name area, and as high as
+    // 100 lines were on 768 lines: 133 here.
     const QRect desc = InWindow("m_textKeyDesc");
-    EXPECT_EQ(desc.topLeft(), QPoint(408 + 50, 52));
-    EXPECT_EQ(desc.height(), 100);
+    EXPECT_EQ(desc.topLeft(), QPoint(408 + 50, 35));
+    EXPECT_EQ(desc.height(), 133);
     EXPECT_GT(desc.width(), 0);
 }
 
@@ -168,8 +169,9 @@ TEST_F(FormMain, TextsHaveTheirCaptionsAndFonts)
         bool Bold;
         bool Underline;
     } cases[] = {
-        { "m_textKeyName", "ABC", 96, true, false },
-        { "m_textKeyDesc", "Description...", 64, true, false },
+        // The name's and the description's grow with the screen: 96 and 64 on 768 lines.
+        { "m_textKeyName", "ABC", 128, true, false },
+        { "m_textKeyDesc", "Description...", 85, true, false },
         { "LabelAbout", "About", 16, false, true },
         { "LabelHomePage", "Home Page", 16, false, true },
         { "StaticText1", "Quillon Soft.", 32, true, false },

@@ -12,15 +12,16 @@ TEST(GameLayout, BandColumnAndDescriptionFollowTheScreenHeight)
 {
     const struct {
         int32_t ScreenHeight;
-        int32_t Band, Column, DescTop;
+        int32_t Band, Column, DescTop, DescHeight;
     } cases[] = {
-        { 1024, 204, 408, 52 }, // 1024 / 5 = 204.8: the band is cut, not rounded
-        { 768, 153, 306, 26 }, // (153 - 100) / 2 = 26.5: cut as well
-        { 1080, 216, 432, 58 },
-        { 600, 120, 240, 10 },
-        { 500, 100, 200, 0 },
-        { 245, 49, 98, -25 }, // a band lower than the description: toward zero, not -26
-        { 4, 0, 0, -50 },
+        { 1024, 204, 408, 35, 133 }, // 1024 / 5 = 204.8: the band is cut, not rounded
+        { 768, 153, 306, 26, 100 }, // (153 - 100) / 2 = 26.5: cut as well
+        { 1080, 216, 432, 37, 141 },
+        { 2160, 432, 864, 75, 282 },
+        { 600, 120, 240, 10, 100 },
+        { 500, 100, 200, 0, 100 },
+        { 245, 49, 98, -25, 100 }, // a band lower than the description: toward zero, not -26
+        { 4, 0, 0, -50, 100 },
     };
     for (const auto& c : cases) {
         const TGameLayout layout = ComputeGameLayout(c.ScreenHeight);
@@ -28,7 +29,32 @@ TEST(GameLayout, BandColumnAndDescriptionFollowTheScreenHeight)
         EXPECT_EQ(layout.ColumnWidth, c.Column) << c.ScreenHeight;
         EXPECT_EQ(layout.DescTop, c.DescTop) << c.ScreenHeight;
         EXPECT_EQ(layout.DescLeft, 50);
-        EXPECT_EQ(layout.DescHeight, 100);
+        EXPECT_EQ(layout.DescHeight, c.DescHeight) << c.ScreenHeight;
+    }
+}
+
+// The form's font heights were drawn for 768 lines; higher screens get them in proportion to
+// the band, lower ones keep them.
+TEST(GameLayout, FontHeightsGrowWithTheBandAndNeverShrink)
+{
+    const struct {
+        int32_t ScreenHeight;
+        int32_t Name, Desc, Margin;
+    } cases[] = {
+        { 768, 96, 64, 6 }, // as the form was drawn
+        { 1024, 128, 85, 8 }, // 96 * 204 / 153 = 128, 64 * 204 / 153 = 85.3
+        { 1080, 135, 90, 9 }, // 96 * 216 / 153 = 135.5
+        { 1440, 180, 120, 12 }, // 288 / 24 = 12
+        { 2160, 271, 180, 18 }, // 96 * 432 / 153 = 271.06
+        { 4320, 542, 361, 36 }, // 64 * 864 / 153 = 361.4
+        { 600, 96, 64, 5 }, // lower screens keep the design's heights
+        { 240, 96, 64, 4 }, // the margin keeps room for antialiasing however small the band
+    };
+    for (const auto& c : cases) {
+        const TGameLayout layout = ComputeGameLayout(c.ScreenHeight);
+        EXPECT_EQ(layout.NameFontHeight, c.Name) << c.ScreenHeight;
+        EXPECT_EQ(layout.DescFontHeight, c.Desc) << c.ScreenHeight;
+        EXPECT_EQ(layout.CaptionMargin, c.Margin) << c.ScreenHeight;
     }
 }
 

@@ -43,12 +43,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void changeEvent(QEvent* Event) override;
 
+    // Sizes the label to its caption when it sizes itself; called whenever the caption or the
+    // font changes. A label that chooses its own font for the caption does so here.
+    virtual void AdjustBounds();
+
     // Whether sizing to the caption keeps the top-left corner whatever the alignment.
     bool m_growFromTopLeft = false;
 
 private:
-    void AdjustBounds();
-
     bool m_autoSize = false;
     bool m_pressed = false;
     Qt::KeyboardModifiers m_clickModifiers;

@@ -26,7 +26,8 @@ ffmpeg -v error -y -f lavfi -i anullsrc=r=44100:cl=mono -t 1 -c:a libvorbis "$wo
 /usr/bin/convert -size 100x70 xc:skyblue "$work/pieces/narrow.jpg"
 printf 'not a picture' >"$work/pieces/broken.jpg"
 
-# A set with every key: letters with a word, all sharing one picture and one sound.
+# A set with every key: letters with a word, all sharing one picture and one sound; the key
+# right of L types Ä, with its word. One voice speaks them all.
 make_set() { # folder
   mkdir -p "$1/TapsyData"
   cp "$work/pieces/good.jpg" "$work/pieces/good.ogg" "$1/TapsyData/"
@@ -35,7 +36,7 @@ make_set() { # folder
     for key in BACK TAB RETURN SHIFT CONTROL MENU PAUSE CAPITAL ESCAPE SPACE PRIOR NEXT END HOME \
       LEFT UP RIGHT DOWN SNAPSHOT INSERT DELETE LWIN RWIN APPS MULTIPLY ADD SUBTRACT DECIMA DIVIDE \
       OEM_NUMBER OEM_SCROLL OEM_1 OEM_PLUS OEM_COMMA OEM_MINUS OEM_PERIOD OEM_2 OEM_3 OEM_4 \
-      OEM_5 OEM_6 OEM_7 OEM_BSLASH F{1..24} NUMPAD{0..9} {0..9}; do
+      OEM_5 OEM_6 OEM_BSLASH F{1..24} NUMPAD{0..9} {0..9}; do
       printf '[VK_%s]\r\nDisplay=%s\r\nMusic=good.ogg\r\n' "$key" "${key:0:3}"
     done
     for key in MINUS EQUAL LBRACE RBRACE SEMICOLON SINGLEQUOTE COMMA POINT BACKSLASH SLASH {0..9}; do
@@ -44,8 +45,10 @@ make_set() { # folder
     for key in {A..Z}; do
       printf '[VK_%s]\r\nDisplay=%s\r\nDesc=The %sword\r\nPicture=good.jpg\r\nMusic=good.ogg\r\n' "$key" "$key" "$key"
     done
+    printf '[VK_OEM_7]\r\nDisplay=Ä\r\nDesc=Äpfel\r\nPicture=good.jpg\r\nMusic=good.ogg\r\n'
     printf '[Other_Key]\r\nPicture=good.jpg\r\nMusic=good.ogg\r\n'
   } >"$1/TapsyV.ini"
+  printf 'Files of TapsyData:\ngood.jpg: Twemoji 1f34e.svg\ngood.ogg: espeak-ng (de) saying "Apfel"\n' >"$1/CREDITS"
 }
 
 # A section put before all others, so that it is the one the game reads.
@@ -53,7 +56,15 @@ first_section() { # name, display, description
   printf '[%s]\r\nDisplay=%s\r\nDesc=%s\r\n' "$@" | cat - TapsyV.ini >TapsyV.new && mv TapsyV.new TapsyV.ini
 }
 
-# Each case: a name, the change to a fresh good set (run in it), and what the check must say.
+# The set's table of words, as a language's file gives it: B and Ä with their words, X alone.
+cat >"$work/table.sh" <<'EOF'
+words=("A|The Aword|1f34e|" "B|The Bword|1f43b|animals/mammals/bears/bear" "X|X|-|")
+letters=("Ä|Äpfel|1f34e|")
+EOF
+table=(--table "$work/table.sh")
+
+# Each case: a name, the change to a fresh good set (run in it), what the check must say, and
+# "table" when the check reads the table of words.
 cases=(
   "a good set|true|all right"
   "a loud sound|cp ../pieces/loud.ogg TapsyData/good.ogg|good.ogg: loudness"
@@ -73,14 +84,27 @@ cases=(
   "a letter key that types a Cyrillic letter, with its word|first_section VK_A Ф 'Фламинго'|all right"
   "a letter key that types a Cyrillic letter, with the word of its Latin letter|first_section VK_A Ф 'Apple'|VK_A: the description \"Apple\" does not start with \"Ф\""
   "no sound for other keys|sed -i '/^\[Other_Key\]/,\$d' TapsyV.ini|Other_Key: no Music"
+  "a good set with its table|true|all right|table"
+  "the letter alone where the table says so|sed -i 's/^Desc=The Xword/Desc=X/' TapsyV.ini|all right|table"
+  "a letter key alone though the table has its word|sed -i 's/^Desc=The Bword/Desc=B/' TapsyV.ini|VK_B: shows B with \"B\", not the table's word \"The Bword\"|table"
+  "a layout's letter alone though the table has its word|sed -i 's/^Desc=Äpfel/Desc=Ä/' TapsyV.ini|VK_OEM_7: shows Ä with \"Ä\", not the table's word \"Äpfel\"|table"
+  "a layout's letter without a picture|sed -i '/^\[VK_OEM_7\]/,/^Music/{/^Picture=/d}' TapsyV.ini|VK_OEM_7: the letter Ä has no picture|table"
+  "a Shift key that shows a layout's letter without its word|first_section SHIFT_SINGLEQUOTE Ä Ä|SHIFT_SINGLEQUOTE: shows Ä with|table"
+  "a table's letter on no key|sed -i 's/^Display=Ä/Display=Ö/; s/^Desc=Äpfel/Desc=Öl/' TapsyV.ini|the table's letter Ä is on no key|table"
+  "two voices|echo 'good2.ogg: Tux Paint stamp animals/bear recorded description' >>CREDITS|several voices|table"
+  "two espeak-ng voices|echo 'good2.ogg: espeak-ng (en) saying \"Bear\"' >>CREDITS|several voices|table"
+  "an animal's own sound after the word|echo 'good2.ogg: espeak-ng (de) saying \"Bär\", then Tux Paint stamp animals/bear own sound' >>CREDITS|all right|table"
+  "no credits|rm CREDITS|no CREDITS|table"
 )
 for entry in "${cases[@]}"; do
-  IFS='|' read -r name change expected <<<"$entry"
+  IFS='|' read -r name change expected with_table <<<"$entry"
   set_dir=$work/set
   rm -rf "$set_dir"
   make_set "$set_dir"
   (cd "$set_dir" && eval "$change") || { not_ok "$name: the change did not apply"; continue; }
-  output=$("$check_content" "$set_dir" 2>&1)
+  args=()
+  [ "$with_table" != table ] || args=("${table[@]}")
+  output=$("$check_content" "${args[@]}" "$set_dir" 2>&1)
   status=$?
   if [ "$expected" = "all right" ]; then
     check "$name passes" test $status -eq 0 -a -n "$(grep -F "all right" <<<"$output")"

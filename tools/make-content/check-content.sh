@@ -7,20 +7,30 @@
 # every picture and sound a section names exists and decodes; all pictures have one size; every
 # sound is not silent, lasts at most 3.5 s and lies within 2 LU of the loudness target; every
 # letter key's description, after its article, starts with the letter shown (or is the letter).
+# With the set's table of words (lang/LL.sh): every letter the table gives a word shows that
+# word and its picture on each key that types the letter, none falls back to the letter alone;
+# and one voice speaks the whole set (CREDITS names each sound's source), so the voice never
+# changes from one key to the next.
 # Prints one line per fault and ends with status 1 if there is any.
 #
-# Usage: check-content.sh [--loudness LUFS] DIRECTORY   (default target: -20 LUFS)
+# Usage: check-content.sh [--loudness LUFS] [--table LANG-FILE] DIRECTORY
+# (default loudness target: -20 LUFS)
 set -uo pipefail
 # Characters, not bytes, for the Display checks below.
 export LC_ALL=C.UTF-8
 
 target_lufs=-20
-if [ "${1:-}" = --loudness ]; then
-  target_lufs=$2
+table=""
+while [ $# -gt 2 ]; do
+  case $1 in
+    --loudness) target_lufs=$2 ;;
+    --table) table=$2 ;;
+    *) break ;;
+  esac
   shift 2
-fi
+done
 if [ $# -ne 1 ]; then
-  echo "usage: $0 [--loudness LUFS] DIRECTORY" >&2
+  echo "usage: $0 [--loudness LUFS] [--table LANG-FILE] DIRECTORY" >&2
   exit 2
 fi
 dir=$1
@@ -113,6 +123,54 @@ for file in "$other_picture" "$other_music"; do
     if [ "$file" = "$other_picture" ]; then pictures+=("$data/$file"); else sounds+=("$data/$file"); fi
   fi
 done
+
+# The table's words: what the set's keyboard types and what it should show for each letter.
+if [ -n "$table" ]; then
+  # Read in subshells: the table's own arrays (keys, layout) would replace this script's.
+  # shellcheck disable=SC1090
+  mapfile -t table_words < <(words=() && . "$table" >/dev/null && printf '%s\n' "${words[@]}")
+  # shellcheck disable=SC1090
+  mapfile -t table_letters < <(letters=() && . "$table" >/dev/null && printf '%s\n' "${letters[@]}")
+  [ ${#table_words[@]} -gt 0 ] || fault "$table: no words"
+  declare -A shown_by=() # letter -> the sections that show it
+  for section in "${sections[@]}"; do
+    get display "$section" DISPLAY
+    [ -n "$display" ] && shown_by[$display]+="$section "
+  done
+  table_letter() { # letter shown, word or the letter, Twemoji code point or "-", sections
+    local letter=$1 word=$2 emoji=$3 section desc picture
+    [ -n "$4" ] || { fault "the table's letter $letter is on no key of the set"; return; }
+    for section in $4; do
+      get desc "$section" DESC
+      get picture "$section" PICTURE
+      if [ "$emoji" != - ] && [ "$desc" != "$word" ]; then
+        fault "$section: shows $letter with \"$desc\", not the table's word \"$word\""
+      elif [ -z "$picture" ]; then
+        fault "$section: the letter $letter has no picture"
+      fi
+    done
+  }
+  for entry in "${table_words[@]}"; do
+    IFS='|' read -r letter word emoji stamp display <<<"$entry"
+    table_letter "${display:-$letter}" "$word" "$emoji" "VK_$letter"
+  done
+  for entry in "${table_letters[@]}"; do
+    [ -n "$entry" ] || continue
+    IFS='|' read -r letter word emoji stamp <<<"$entry"
+    table_letter "$letter" "$word" "$emoji" "${shown_by[$letter]:-}"
+  done
+
+  # The voice of each spoken sound, as CREDITS gives its source: "espeak-ng (VOICE) saying" or
+  # a recorded description; an animal's own sound after the word is no voice.
+  if [ ! -f "$dir/CREDITS" ]; then
+    fault "no CREDITS, so the voices cannot be told"
+  else
+    voices=$(sed -nE 's/^[^:]+\.ogg: (espeak-ng \([^)]*\)|Tux Paint stamp .*recorded description).*/\1/p' "$dir/CREDITS" \
+      | sed -E 's/^Tux Paint stamp .*/a recorded voice/' | sort | uniq -c)
+    [ -n "$voices" ] || fault "CREDITS names no voice"
+    [ "$(wc -l <<<"$voices")" -le 1 ] || fault "several voices: $(tr -s ' \n' ' ' <<<"$voices")"
+  fi
+fi
 
 # Pictures: each decodes, all share one size.
 # identify reads each picture whole, one after the other.

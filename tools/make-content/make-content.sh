@@ -10,9 +10,9 @@
 #   A-Z                           the letter the key types on the language's layout (Ф for
 #                                 the A key of a Russian keyboard), a picture of a first word
 #                                 beginning with it (Twemoji, drawn from SVG at the final size),
-#                                 the word, and a sound: the word in a recorded voice where Tux
-#                                 Paint has one, else espeak-ng, then the animal's own sound
-#                                 where Tux Paint has one;
+#                                 the word, and a sound: espeak-ng saying the word, then the
+#                                 animal's own sound where Tux Paint has one;
+#   the layout's own letters      (Б Ö Ç on keys of marks) the same, from the table "letters";
 #   0-9                           the numeral beside as many ladybugs and the spoken number;
 #   Other_Key                     a star and a happy sound, for keys without a section.
 # Every picture is PICTURE_WIDTHxPICTURE_HEIGHT (the game's picture area on a 1920x1080
@@ -77,6 +77,7 @@ done
 [ -d "$stamps" ] || fail "no Tux Paint stamps in $stamps (package tuxpaint-stamps-default)"
 [ -f "$font" ] || fail "the font $font is missing (package fonts-dejavu-core)"
 
+letters=() # a language without letters on keys of marks leaves it empty
 # shellcheck source=lang/en.sh
 . "$here/lang/$lang.sh"
 
@@ -247,42 +248,46 @@ section() { # name display description picture music
 lower() { echo "$1" | tr '[:upper:]' '[:lower:]' | tr -cs '[:alnum:]\n' '_' | sed 's/^_//; s/_$//'; }
 
 letter_colours=(crimson royalblue forestgreen darkorange purple deeppink teal)
-for entry in "${words[@]}"; do
-  IFS='|' read -r letter word emoji stamp display <<<"$entry"
-  # The key's letter names the section and the file; what it shows is the layout's letter.
-  display=${display:-$letter}
+# One letter's picture and sound, made once however many keys show the letter; sets $file.
+letter_content() { # key letter (names the files), word, Twemoji code point or "-", stamp, letter shown
+  local letter=$1 word=$2 emoji=$3 stamp=$4 display=$5
   file=$(lower "$letter")_$(lower "$word")
   file=${file%_}
   if [ "$emoji" = - ]; then
-    run_job character_picture "$display" "${letter_colours[$(($(printf '%d' "'$letter") % 7))]}" "$file.jpg"
+    run_job character_picture "$display" "${letter_colours[$(($(printf '%d' "'$display") % 7))]}" "$file.jpg"
     credit "$file.jpg" "the letter $display in DejaVu Sans Bold (DejaVu fonts licence)"
   else
     run_job emoji_picture "$emoji" "$file.jpg"
     credit "$file.jpg" "Twemoji $emoji.svg (CC-BY-4.0)"
   fi
-  # A recorded voice of Tux Paint when there is one that says only the word (a short one).
-  voice_file=""
-  if [ -n "$stamp" ]; then
-    recorded=$stamps/${stamp}_desc${stamp_voice_suffix}.ogg
-    if [ -f "$recorded" ] && [ "$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$recorded" | cut -d. -f1)" -lt 2 ]; then
-      voice_file=$recorded
-    fi
-  fi
-  if [ -n "$voice_file" ]; then
-    source_text="Tux Paint stamp ${stamp}'s recorded description"
-  else
-    run_job speak "$word" "$work/$file.wav"
-    voice_file=$work/$file.wav
-    source_text="espeak-ng ($voice) saying \"$word\""
-  fi
-  animal=""
+  # One voice for the whole set: the key names and numbers have no recordings, so espeak-ng
+  # says every word too, never a recorded voice on one key and espeak-ng on the next.
+  run_job speak "$word" "$work/$file.wav"
+  local source_text="espeak-ng ($voice) saying \"$word\"" animal=""
   if [ -n "$stamp" ] && [ -f "$stamps/$stamp.ogg" ]; then
     animal=$stamps/$stamp.ogg
     source_text+=", then Tux Paint stamp ${stamp}'s own sound"
   fi
-  add_sound "$file.ogg" "$voice_file" $animal
+  add_sound "$file.ogg" "$work/$file.wav" $animal
   credit "$file.ogg" "$source_text (Tux Paint stamps: GPL-2.0-or-later; espeak-ng: GPL-3.0-or-later)"
-  section "VK_$letter" "$display" "$word" "$file.jpg" "$file.ogg"
+}
+
+for entry in "${words[@]}"; do
+  IFS='|' read -r letter word emoji stamp display <<<"$entry"
+  # The key's letter names the section and the file; what it shows is the layout's letter.
+  letter_content "$letter" "$word" "$emoji" "$stamp" "${display:-$letter}"
+  section "VK_$letter" "${display:-$letter}" "$word" "$file.jpg" "$file.ogg"
+done
+
+# The letters on the layout's keys of marks (Б, Ö): every key that shows one, with Shift or
+# without, has its word, picture and sound.
+declare -A letter_files=() letter_words=()
+for entry in "${letters[@]}"; do
+  IFS='|' read -r letter word emoji stamp <<<"$entry"
+  # A Latin name for the files: the position in the table.
+  letter_content "letter${#letter_files[@]}" "$word" "$emoji" "$stamp" "$letter"
+  letter_files[$letter]=$file
+  letter_words[$letter]=$word
 done
 
 digit_colours=(royalblue crimson forestgreen darkorange purple deeppink teal firebrick darkcyan goldenrod)
@@ -311,6 +316,10 @@ for entry in "${keys[@]}" "${layout[@]}"; do
   IFS='|' read -r name display called <<<"$entry"
   # "|" separates the fields, so the bar itself is written <bar>.
   [ "$display" != "<bar>" ] || display='|'
+  if [ -n "$display" ] && [ -n "${letter_files[$display]:-}" ]; then
+    section "$name" "$display" "${letter_words[$display]}" "${letter_files[$display]}.jpg" "${letter_files[$display]}.ogg"
+    continue
+  fi
   speak_file "$called"
   section "$name" "$display" "$called" "" "$said"
 done
@@ -337,8 +346,8 @@ Sources and their licences:
   (https://creativecommons.org/licenses/by/4.0/). The pictures were drawn from the SVG files
   at 720x720 pixels and placed on white.
 - Tux Paint stamps by Bill Kendrick and the Tux Paint contributors, Debian package
-  tuxpaint-stamps-default; GPL-2.0-or-later. Animal sounds, recorded voices and the happy
-  sound come from there.
+  tuxpaint-stamps-default; GPL-2.0-or-later. Animal sounds and the happy sound come
+  from there.
 - Speech made with espeak-ng (Debian package espeak-ng), voice $voice; espeak-ng is
   GPL-3.0-or-later.
 - Numerals and letters drawn in DejaVu Sans Bold (Debian package fonts-dejavu-core),

@@ -155,6 +155,15 @@ uint16_t VirtualKeyCode(int QtKey, Qt::KeyboardModifiers Modifiers, quint32 XkbK
         if (const uint16_t code = Find(KeypadKeys, QtKey))
             return code;
     }
+    // Qt names a letter key by its capital, and the capital of the dotless ı is I: on a
+    // Turkish keyboard both the ı key and the i key report Key_I. The i key sits where US
+    // keyboards have a mark and takes that key's code (VK_OEM_7 on Turkish Q), as on Windows,
+    // so the two letters keep two names. Every other layout types i on a letter position.
+    if (QtKey == Qt::Key_I && XkbKeyCode != 0 && XkbKeyCode <= 0xFFFF) {
+        const uint16_t code = Find(Positions, int(XkbKeyCode));
+        if (code != 0 && !(code >= 'A' && code <= 'Z'))
+            return code;
+    }
     if ((QtKey >= Qt::Key_A && QtKey <= Qt::Key_Z) || (QtKey >= Qt::Key_0 && QtKey <= Qt::Key_9))
         return uint16_t(QtKey);
     if (QtKey >= Qt::Key_F1 && QtKey <= Qt::Key_F24)

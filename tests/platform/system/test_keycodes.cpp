@@ -49,6 +49,12 @@ TEST(VirtualKeyCode, MapsQtKeysAndPositionsToWindowsCodes)
         { "dead circumflex of a French keyboard (US [)", Qt::Key_Dead_Circumflex, None, 34, 0xDB },
         { "German o umlaut (US ;)", Qt::Key_Odiaeresis, None, 47, 0xBA },
         { "Russian ef (US A)", 0x0424, None, 38, 0x41 },
+        // Turkish Q: Qt reports both the dotless ı and the dotted i as Key_I.
+        { "Turkish dotless i (US I)", Qt::Key_I, None, 31, 0x49 },
+        { "Turkish Shift+dotless i (US I)", Qt::Key_I, Shift, 31, 0x49 },
+        { "Turkish dotted i (US ')", Qt::Key_I, None, 48, 0xDE },
+        { "Turkish Shift+dotted i (US ')", 0x0130, Shift, 48, 0xDE },
+        { "i without a position", Qt::Key_I, None, 0, 0x49 },
         { "comma of a French keyboard (US M)", Qt::Key_Comma, None, 58, 0xBC },
         // Without a position the marks of a US keyboard tell the key.
         { "Shift+2 (@), no position", Qt::Key_At, Shift, 0, 0x32 },

@@ -5,8 +5,6 @@
 # make-content.sh; the fields are explained in en.sh.
 
 voice=de
-# Tux Paint has no recorded German voice: espeak-ng speaks.
-stamp_voice_suffix=_de
 
 words=(
   "A|Apfel|1f34e|"

@@ -4,12 +4,12 @@
 # English content: words, key names and the marks of the US keyboard. Read by make-content.sh.
 
 voice=en-us
-# Tux Paint's recorded descriptions in English carry no language suffix.
-stamp_voice_suffix=
 
-# Letter|word|Twemoji code point ("-": the letter itself)|Tux Paint stamp (its recorded voice
-# and an animal's own sound), or empty[|what the key types, when that is not its letter: the
-# Cyrillic letter of a Russian keyboard; the word begins with it].
+# Letter|word|Twemoji code point ("-": the letter itself, where no first word of a small
+# child's begins with it)|Tux Paint stamp (the animal's own sound after the word), or
+# empty[|what the key types, when that is not its letter: the Cyrillic letter of a Russian
+# keyboard; the word begins with it]. A layout with letters on keys of marks lists them in
+# "letters" as letter|word|Twemoji code point or "-"|stamp (see ru.sh).
 words=(
   "A|Apple|1f34e|food/fruit/cartoon/apple"
   "B|Bear|1f43b|animals/mammals/bears/bear"

@@ -5,7 +5,6 @@
 # make-content.sh; the fields are explained in en.sh.
 
 voice=es
-stamp_voice_suffix=_es
 
 words=(
   "A|Abeja|1f41d|animals/insects/bee"

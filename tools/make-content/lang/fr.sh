@@ -5,7 +5,6 @@
 # make-content.sh; the fields are explained in en.sh.
 
 voice=fr
-stamp_voice_suffix=_fr
 
 words=(
   "A|Abeille|1f41d|animals/insects/bee"

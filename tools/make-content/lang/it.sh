@@ -5,8 +5,6 @@
 # make-content.sh; the fields are explained in en.sh.
 
 voice=it
-# Tux Paint has no recorded Italian voice: espeak-ng speaks.
-stamp_voice_suffix=_it
 
 words=(
   "A|Ape|1f41d|animals/insects/bee"

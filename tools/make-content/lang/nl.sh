@@ -6,8 +6,6 @@
 # explained in en.sh.
 
 voice=nl
-# Tux Paint's recorded Dutch descriptions ("Een beer."): used where there is one.
-stamp_voice_suffix=_nl
 
 words=(
   "A|Aap|1f412|"

@@ -6,8 +6,6 @@
 # make-content.sh; the fields are explained in en.sh.
 
 voice=pl
-# Tux Paint has no recorded Polish voice: espeak-ng speaks.
-stamp_voice_suffix=_pl
 
 words=(
   "A|Auto|1f697|"

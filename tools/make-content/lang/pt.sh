@@ -7,8 +7,6 @@
 # make-content.sh; the fields are explained in en.sh.
 
 voice=pt-br
-# Tux Paint has no recorded Portuguese voice: espeak-ng speaks.
-stamp_voice_suffix=_pt
 
 words=(
   "A|Abelha|1f41d|animals/insects/bee"

@@ -4,11 +4,11 @@
 # Russian content: words, key names and the marks of the Russian keyboard (ЙЦУКЕН). Read by
 # make-content.sh; the fields are explained in en.sh. Each letter key shows the Cyrillic letter
 # it types (the A key Ф), and its word begins with that letter; the Cyrillic letters on the
-# keys of marks (Х Ъ Ж Э Б Ю Ё) are in the layout below.
+# keys of marks (Х Ъ Ж Э Б Ю Ё) are in the layout below and have their words in "letters".
+# Ь Ъ Ы begin no word; Й, Э and Ю begin none that a Twemoji picture shows (юла, эскимо and
+# йогурт have none), so these keys show the letter alone.
 
 voice=ru
-# Tux Paint's recorded Russian descriptions: used where one says just the word.
-stamp_voice_suffix=_ru
 
 words=(
   "A|Фламинго|1f9a9||Ф"
@@ -37,6 +37,15 @@ words=(
   "X|Черепаха|1f422||Ч"
   "Y|Нос|1f443||Н"
   "Z|Яблоко|1f34e||Я"
+)
+letters=(
+  "Б|Банан|1f34c|"
+  "Ж|Жук|1fab2|"
+  "Ё|Ёжик|1f994|"
+  "Х|Хлеб|1f35e|"
+  "Э|Э|-|"
+  "Ю|Ю|-|"
+  "Ъ|Ъ|-|"
 )
 numbers=(Ноль Один Два Три Четыре Пять Шесть Семь Восемь Девять)
 

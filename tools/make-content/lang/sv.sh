@@ -5,8 +5,6 @@
 # keys of their own). Read by make-content.sh; the fields are explained in en.sh.
 
 voice=sv
-# Tux Paint has no recorded Swedish voice: espeak-ng speaks.
-stamp_voice_suffix=_sv
 
 words=(
   "A|Apa|1f412|animals/mammals/apes/chimp"
@@ -35,6 +33,11 @@ words=(
   "X|X|-|"
   "Y|Y|-|"
   "Z|Zebra|1f993|animals/mammals/equines/zebra"
+)
+letters=(
+  "Å|Åsna|1facf|"
+  "Ä|Ägg|1f95a|"
+  "Ö|Öra|1f442|"
 )
 numbers=(Noll Ett Två Tre Fyra Fem Sex Sju Åtta Nio)
 

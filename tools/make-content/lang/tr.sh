@@ -3,12 +3,10 @@
 #
 # Turkish content: words, key names and the marks of the Turkish Q keyboard (Ğ Ü Ş İ Ö Ç have
 # keys of their own; the I key types the dotless ı, with Shift I). Read by make-content.sh; the
-# fields are explained in en.sh. Q, W and X are no Turkish letters; I, J and N begin no word
-# of a small child's that a picture shows.
+# fields are explained in en.sh. Q, W and X are no Turkish letters, no word begins with Ğ, and
+# J begins no word of a small child's that a picture shows.
 
 voice=tr
-# Tux Paint has no recorded Turkish voice: espeak-ng speaks.
-stamp_voice_suffix=_tr
 
 words=(
   "A|Araba|1f697|"
@@ -19,12 +17,12 @@ words=(
   "F|Fil|1f418|animals/mammals/elephant"
   "G|Güneş|2600|"
   "H|Horoz|1f413|animals/birds/rooster"
-  "I|I|-|"
+  "I|Işık|1f4a1|"
   "J|J|-|"
   "K|Kedi|1f431|seasonal/halloween/blackcat"
   "L|Limon|1f34b|"
   "M|Maymun|1f412|animals/mammals/apes/chimp"
-  "N|N|-|"
+  "N|Nine|1f475|"
   "O|Otobüs|1f68c|"
   "P|Pasta|1f382|"
   "Q|Q|-|"
@@ -37,6 +35,14 @@ words=(
   "X|X|-|"
   "Y|Yumurta|1f95a|"
   "Z|Zürafa|1f992|animals/mammals/giraffe"
+)
+letters=(
+  "Ç|Çiçek|1f33c|"
+  "Ş|Şeker|1f36c|"
+  "Ü|Üzüm|1f347|"
+  "Ö|Ördek|1f986|animals/birds/duck"
+  "İ|İnek|1f404|animals/mammals/bovines/cow"
+  "Ğ|Ğ|-|"
 )
 numbers=(Sıfır Bir İki Üç Dört Beş Altı Yedi Sekiz Dokuz)
 

@@ -43,12 +43,21 @@ make_set() { # folder
       printf '[SHIFT_%s]\r\nDisplay=!\r\n' "$key"
     done
     for key in {A..Z}; do
-      printf '[VK_%s]\r\nDisplay=%s\r\nDesc=The %sword\r\nPicture=good.jpg\r\nMusic=good.ogg\r\n' "$key" "$key" "$key"
+      printf '[VK_%s]\r\nDisplay=%s\r\nDesc=The %sword\r\nPicture=good.jpg\r\nMusic=letter_%s.ogg\r\n' "$key" "$key" "$key" "$key"
     done
-    printf '[VK_OEM_7]\r\nDisplay=Ä\r\nDesc=Äpfel\r\nPicture=good.jpg\r\nMusic=good.ogg\r\n'
+    printf '[VK_OEM_7]\r\nDisplay=Ä\r\nDesc=Äpfel\r\nPicture=good.jpg\r\nMusic=letter_ae.ogg\r\n'
     printf '[Other_Key]\r\nPicture=good.jpg\r\nMusic=good.ogg\r\n'
   } >"$1/TapsyV.ini"
-  printf 'Files of TapsyData:\ngood.jpg: Twemoji 1f34e.svg\ngood.ogg: espeak-ng (de) saying "Apfel"\n' >"$1/CREDITS"
+  # Each letter's own sound says the letter, then its word.
+  {
+    printf 'Files of TapsyData:\ngood.jpg: Twemoji 1f34e.svg\ngood.ogg: espeak-ng (de) saying "Apfel"\n'
+    for key in {A..Z}; do
+      cp "$work/pieces/good.ogg" "$1/TapsyData/letter_$key.ogg"
+      printf 'letter_%s.ogg: espeak-ng (de) saying the letter "%s", then "The %sword"\n' "$key" "$key" "$key"
+    done
+    cp "$work/pieces/good.ogg" "$1/TapsyData/letter_ae.ogg"
+    printf 'letter_ae.ogg: espeak-ng (de) saying the letter "Ä", then "Äpfel"\n'
+  } >"$1/CREDITS"
 }
 
 # A section put before all others, so that it is the one the game reads.
@@ -56,11 +65,14 @@ first_section() { # name, display, description
   printf '[%s]\r\nDisplay=%s\r\nDesc=%s\r\n' "$@" | cat - TapsyV.ini >TapsyV.new && mv TapsyV.new TapsyV.ini
 }
 
-# The set's table of words, as a language's file gives it: B and Ä with their words, X alone.
-cat >"$work/table.sh" <<'EOF'
-words=("A|The Aword|1f34e|" "B|The Bword|1f43b|animals/mammals/bears/bear" "X|X|-|")
-letters=("Ä|Äpfel|1f34e|")
-EOF
+# The set's table of words, as a language's file gives it: every letter with its word, B with
+# an animal's sound, X alone, and Ä on a key of marks.
+{
+  printf 'words=('
+  for key in {A..W} Y Z; do printf '"%s|The %sword|1f34e|" ' "$key" "$key"; done
+  printf '"X|X|-|")\nwords[1]="B|The Bword|1f43b|animals/mammals/bears/bear"\n'
+  printf 'letters=("Ä|Äpfel|1f34e|")\n'
+} >"$work/table.sh"
 table=(--table "$work/table.sh")
 
 # Each case: a name, the change to a fresh good set (run in it), what the check must say, and
@@ -95,6 +107,9 @@ cases=(
   "two espeak-ng voices|echo 'good2.ogg: espeak-ng (en) saying \"Bear\"' >>CREDITS|several voices|table"
   "an animal's own sound after the word|echo 'good2.ogg: espeak-ng (de) saying \"Bär\", then Tux Paint stamp animals/bear own sound' >>CREDITS|all right|table"
   "no credits|rm CREDITS|no CREDITS|table"
+  "a letter's sound that says only its word|sed -i 's/^letter_B.ogg: .*/letter_B.ogg: espeak-ng (de) saying \"The Bword\"/' CREDITS|VK_B: its sound letter_B.ogg does not say the letter B first|table"
+  "a layout's letter sharing another letter's sound|sed -i 's/^Music=letter_ae.ogg/Music=letter_A.ogg/' TapsyV.ini|VK_OEM_7: its sound letter_A.ogg does not say the letter Ä first|table"
+  "a letter of the keyboard missing from the table|first_section VK_OEM_1 Ö Öl|the letter Ö (on VK_OEM_1) is not in the table|table"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r name change expected with_table <<<"$entry"

@@ -9,6 +9,7 @@
 # letter key's description, after its article, starts with the letter shown (or is the letter).
 # With the set's table of words (lang/LL.sh): every letter the table gives a word shows that
 # word and its picture on each key that types the letter, none falls back to the letter alone;
+# every letter a key shows is in the table; each letter's sound says the letter, then its word;
 # and one voice speaks the whole set (CREDITS names each sound's source), so the voice never
 # changes from one key to the next.
 # Prints one line per fault and ends with status 1 if there is any.
@@ -137,16 +138,30 @@ if [ -n "$table" ]; then
     get display "$section" DISPLAY
     [ -n "$display" ] && shown_by[$display]+="$section "
   done
+  # What CREDITS says each sound is: the sound's file -> its source.
+  declare -A source_of=()
+  if [ -f "$dir/CREDITS" ]; then
+    while IFS= read -r line; do
+      [[ $line == *.ogg:\ * ]] && source_of[${line%%: *}]=${line#*: }
+    done <"$dir/CREDITS"
+  fi
+  declare -A in_table=()
   table_letter() { # letter shown, word or the letter, Twemoji code point or "-", sections
-    local letter=$1 word=$2 emoji=$3 section desc picture
+    local letter=$1 word=$2 emoji=$3 section desc picture music
+    in_table[$letter]=1
     [ -n "$4" ] || { fault "the table's letter $letter is on no key of the set"; return; }
     for section in $4; do
       get desc "$section" DESC
       get picture "$section" PICTURE
+      get music "$section" MUSIC
       if [ "$emoji" != - ] && [ "$desc" != "$word" ]; then
         fault "$section: shows $letter with \"$desc\", not the table's word \"$word\""
       elif [ -z "$picture" ]; then
         fault "$section: the letter $letter has no picture"
+      fi
+      # The child hears the letter's name first, then the word.
+      if [ -f "$dir/CREDITS" ] && [[ ${source_of[$music]:-} != *"saying the letter \"$letter\""* ]]; then
+        fault "$section: its sound ${music:-(none)} does not say the letter $letter first"
       fi
     done
   }
@@ -158,6 +173,14 @@ if [ -n "$table" ]; then
     [ -n "$entry" ] || continue
     IFS='|' read -r letter word emoji stamp <<<"$entry"
     table_letter "$letter" "$word" "$emoji" "${shown_by[$letter]:-}"
+  done
+  # Every capital letter a key shows is in the table, with its word or marked as having none
+  # (ß, º and µ are no capitals and begin no word).
+  for display in "${!shown_by[@]}"; do
+    if [ ${#display} -eq 1 ] && [ "$display" = "${display^^}" ] && [ "$display" != "${display,,}" ] \
+      && [ -z "${in_table[$display]:-}" ]; then
+      fault "the letter $display (on ${shown_by[$display]% }) is not in the table, so it has no word"
+    fi
   done
 
   # The voice of each spoken sound, as CREDITS gives its source: "espeak-ng (VOICE) saying" or

@@ -10,8 +10,8 @@
 #   A-Z                           the letter the key types on the language's layout (Ф for
 #                                 the A key of a Russian keyboard), a picture of a first word
 #                                 beginning with it (Twemoji, drawn from SVG at the final size),
-#                                 the word, and a sound: espeak-ng saying the word, then the
-#                                 animal's own sound where Tux Paint has one;
+#                                 the word, and a sound: espeak-ng saying the letter, then the
+#                                 word, then the animal's own sound where Tux Paint has one;
 #   the layout's own letters      (Б Ö Ç on keys of marks) the same, from the table "letters";
 #   0-9                           the numeral beside as many ladybugs and the spoken number;
 #   Other_Key                     a star and a happy sound, for keys without a section.
@@ -172,6 +172,16 @@ speak() { # text, wave file
   espeak-ng -v "$voice" -s 130 -w "$2" "$1"
 }
 
+# The letter by its name ("A" as the alphabet says it, not the article), a short pause, then
+# its word: a child hears which letter the key is before the word that begins with it. A
+# letter without a word is said once.
+xml() { sed 's/&/\&amp;/g; s/</\&lt;/g; s/>/\&gt;/g' <<<"$1"; }
+speak_letter() { # letter, word, wave file
+  local text="<speak><say-as interpret-as=\"characters\">$(xml "$1")</say-as>"
+  [ "$2" = "$1" ] || text+="<break time=\"300ms\"/>$(xml "$2")"
+  espeak-ng -v "$voice" -s 130 -m -w "$3" "$text</speak>"
+}
+
 speak_file() { # text -> the file name of its spoken sound in $said
   local text=$1
   if [ -z "${spoken[$text]:-}" ]; then
@@ -262,8 +272,9 @@ letter_content() { # key letter (names the files), word, Twemoji code point or "
   fi
   # One voice for the whole set: the key names and numbers have no recordings, so espeak-ng
   # says every word too, never a recorded voice on one key and espeak-ng on the next.
-  run_job speak "$word" "$work/$file.wav"
-  local source_text="espeak-ng ($voice) saying \"$word\"" animal=""
+  run_job speak_letter "$display" "$word" "$work/$file.wav"
+  local source_text="espeak-ng ($voice) saying the letter \"$display\"" animal=""
+  [ "$word" = "$display" ] || source_text+=", then \"$word\""
   if [ -n "$stamp" ] && [ -f "$stamps/$stamp.ogg" ]; then
     animal=$stamps/$stamp.ogg
     source_text+=", then Tux Paint stamp ${stamp}'s own sound"

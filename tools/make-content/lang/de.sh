@@ -35,6 +35,13 @@ words=(
   "Z|Zebra|1f993|animals/mammals/equines/zebra"
 )
 numbers=(Null Eins Zwei Drei Vier Fünf Sechs Sieben Acht Neun)
+# The letters on keys of their own: Ä with a word a toddler says; no first word begins with
+# Ö or Ü, so they show the letter alone. ß begins no word and is no capital.
+letters=(
+  "Ä|Äffchen|1f412|"
+  "Ö|Ö|-|"
+  "Ü|Ü|-|"
+)
 
 keys=(
   "VK_BACK|⌫|Rücktaste"

@@ -35,6 +35,12 @@ words=(
   "Z|Zapato|1f45f|"
 )
 numbers=(Cero Uno Dos Tres Cuatro Cinco Seis Siete Ocho Nueve)
+# The letters on keys of their own: Ñ begins no first word that a picture shows (ñandú and ñu
+# have none), and Ç begins no Spanish word.
+letters=(
+  "Ñ|Ñ|-|"
+  "Ç|Ç|-|"
+)
 
 keys=(
   "VK_BACK|⌫|Retroceso"

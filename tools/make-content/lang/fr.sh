@@ -35,6 +35,10 @@ words=(
   "Z|Zèbre|1f993|animals/mammals/equines/zebra"
 )
 numbers=(Zéro Un Deux Trois Quatre Cinq Six Sept Huit Neuf)
+# Ù, on a key of its own, begins no French word.
+letters=(
+  "Ù|Ù|-|"
+)
 
 keys=(
   "VK_BACK|⌫|Retour arrière"

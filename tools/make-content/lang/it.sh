@@ -35,6 +35,16 @@ words=(
   "Z|Zebra|1f993|animals/mammals/equines/zebra"
 )
 numbers=(Zero Uno Due Tre Quattro Cinque Sei Sette Otto Nove)
+# The accented letters on keys of their own begin no word a child says.
+letters=(
+  "À|À|-|"
+  "È|È|-|"
+  "É|É|-|"
+  "Ì|Ì|-|"
+  "Ò|Ò|-|"
+  "Ù|Ù|-|"
+  "Ç|Ç|-|"
+)
 
 keys=(
   "VK_BACK|⌫|Cancella"

@@ -37,6 +37,10 @@ words=(
   "Z|Zebra|1f993|animals/mammals/equines/zebra"
 )
 numbers=(Zero Um Dois Três Quatro Cinco Seis Sete Oito Nove)
+# Ç, on a key of its own, begins no Portuguese word.
+letters=(
+  "Ç|Ç|-|"
+)
 
 keys=(
   "VK_BACK|⌫|Apagar"

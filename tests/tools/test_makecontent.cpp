@@ -130,8 +130,8 @@ TEST_F(MakeContentTool, PicturesOfOneSizeThatTheGameReadsAndCreditsForEveryFile)
         ++pictures;
         TPicture picture;
         ASSERT_NO_THROW(picture.LoadFromFile(entry.path().string()));
-        EXPECT_EQ(picture.Width(), 1486);
-        EXPECT_EQ(picture.Height(), 862);
+        EXPECT_EQ(picture.Width(), 2 * 1486);
+        EXPECT_EQ(picture.Height(), 2 * 862);
     }
     EXPECT_EQ(pictures, 26 + 10 + 1);
 }

@@ -15,8 +15,10 @@
 #   the layout's own letters      (Б Ö Ç on keys of marks) the same, from the table "letters";
 #   0-9                           the numeral beside as many ladybugs and the spoken number;
 #   Other_Key                     a star and a happy sound, for keys without a section.
-# Every picture is PICTURE_WIDTHxPICTURE_HEIGHT (the game's picture area on a 1920x1080
-# screen), so a transition changes one picture into the next; every sound is normalised to
+# Every picture is PICTURE_WIDTHxPICTURE_HEIGHT (the game's picture area on a 3840x2160
+# screen), so a transition changes one picture into the next and a 4K screen shows it sharp,
+# not enlarged; the game decodes it at half that size for a 1920x1080 screen (the JPEG
+# decoder's own scaling). Every sound is normalised to
 # LOUDNESS LUFS and lasts at most 3.4 s, so the idle demo's 4 s never cuts one.
 #
 # Usage: make-content.sh [--force] [--lang LL] DIRECTORY
@@ -45,8 +47,10 @@ if [ $# -ne 1 ] || [[ $1 == --* ]]; then
 fi
 target=$1
 
-PICTURE_WIDTH=1486
-PICTURE_HEIGHT=862
+# Drawn at twice the picture area of a 1920x1080 screen (1486x862).
+S=2
+PICTURE_WIDTH=$((1486 * S))
+PICTURE_HEIGHT=$((862 * S))
 LOUDNESS=-20
 SOUND_SECONDS=3.4
 SOUND_FADE=3.1
@@ -125,12 +129,12 @@ credit() { # file source
   printf '%s: %s\n' "$1" "$2" >>"$credits.files"
 }
 
-# An emoji drawn at 720 pixels from its SVG, centred on white.
+# An emoji drawn at 720 pixels (on a 1920x1080 screen) from its SVG, centred on white.
 emoji_picture() { # code point, output file name
-  local svg=$twemoji/$1.svg
+  local svg=$twemoji/$1.svg size=$((720 * S))
   [ -f "$svg" ] || fail "Twemoji has no $1.svg"
-  rsvg-convert -w 720 -h 720 --page-width $PICTURE_WIDTH --page-height $PICTURE_HEIGHT \
-    --left $(((PICTURE_WIDTH - 720) / 2)) --top $(((PICTURE_HEIGHT - 720) / 2)) \
+  rsvg-convert -w $size -h $size --page-width $PICTURE_WIDTH --page-height $PICTURE_HEIGHT \
+    --left $(((PICTURE_WIDTH - size) / 2)) --top $(((PICTURE_HEIGHT - size) / 2)) \
     -b white -o "$work/$2.png" "$svg"
   "$convert" "$work/$2.png" -quality 90 "$data/$2"
 }
@@ -139,18 +143,18 @@ emoji_picture() { # code point, output file name
 # would leave the breve of Й or the ring of Å above the picture. Made smaller only if it
 # would not fit with a margin.
 character_picture() { # character, colour, output file name
-  "$convert" -background white -fill "$2" -font "$font" -pointsize 700 label:"$1" -trim +repage \
-    -resize "$((PICTURE_WIDTH - 160))x$((PICTURE_HEIGHT - 120))>" -gravity center \
+  "$convert" -background white -fill "$2" -font "$font" -pointsize $((700 * S)) label:"$1" -trim +repage \
+    -resize "$((PICTURE_WIDTH - 160 * S))x$((PICTURE_HEIGHT - 120 * S))>" -gravity center \
     -extent ${PICTURE_WIDTH}x$PICTURE_HEIGHT -quality 90 "$data/$3"
 }
 
 # The numeral on the left, as many ladybugs on the right in rows of three.
 digit_picture() { # digit, colour
-  local args=(-size ${PICTURE_WIDTH}x$PICTURE_HEIGHT xc:white -font "$font" -pointsize 700
-    -fill "$2" -gravity west -annotate +110+0 "$1" -gravity northwest)
+  local args=(-size ${PICTURE_WIDTH}x$PICTURE_HEIGHT xc:white -font "$font" -pointsize $((700 * S))
+    -fill "$2" -gravity west -annotate +$((110 * S))+0 "$1" -gravity northwest)
   local i
   for ((i = 0; i < $1; ++i)); do
-    args+=("$work/ladybug.png" -geometry "+$((640 + (i % 3) * 260))+$((60 + (i / 3) * 260))" -composite)
+    args+=("$work/ladybug.png" -geometry "+$(((640 + (i % 3) * 260) * S))+$(((60 + (i / 3) * 260) * S))" -composite)
   done
   "$convert" "${args[@]}" -quality 90 "$data/digit_$1.jpg"
 }
@@ -302,7 +306,7 @@ for entry in "${letters[@]}"; do
 done
 
 digit_colours=(royalblue crimson forestgreen darkorange purple deeppink teal firebrick darkcyan goldenrod)
-rsvg-convert -w 220 -h 220 -o "$work/ladybug.png" "$twemoji/1f41e.svg"
+rsvg-convert -w $((220 * S)) -h $((220 * S)) -o "$work/ladybug.png" "$twemoji/1f41e.svg"
 for digit in 0 1 2 3 4 5 6 7 8 9; do
   run_job digit_picture $digit "${digit_colours[$digit]}"
   credit "digit_$digit.jpg" "the numeral in DejaVu Sans Bold (DejaVu fonts licence) and Twemoji 1f41e.svg (CC-BY-4.0)"
@@ -355,7 +359,7 @@ Sources and their licences:
 - Twemoji graphics by Twitter, Inc. and other contributors (2014-2023), continued by jdecked,
   from the npm package @twemoji/svg $twemoji_version; licensed under CC-BY 4.0
   (https://creativecommons.org/licenses/by/4.0/). The pictures were drawn from the SVG files
-  at 720x720 pixels and placed on white.
+  at $((720 * S))x$((720 * S)) pixels and placed on white.
 - Tux Paint stamps by Bill Kendrick and the Tux Paint contributors, Debian package
   tuxpaint-stamps-default; GPL-2.0-or-later. Animal sounds and the happy sound come
   from there.

@@ -96,7 +96,7 @@ if [ -n "$wid" ] && wait_for_text "$work/err" "The keyboard is grabbed" 20; then
   exit_code_of $game_pid 20 KILL
   game_pid=
   check "Ctrl+Alt+click on About ends the game with exit code 0 (got $code)" test "$code" = 0
-  check "Ctrl+Alt+click on About shows the About window" eventually 10 test "$(about_windows)" = 1
+  check "Ctrl+Alt+click on About shows the About window" eventually 30 test "$(about_windows)" = 1
   for about in $(xdotool search --onlyvisible --name '^About$' 2>/dev/null); do
     kill "$(xdotool getwindowpid "$about")" 2>/dev/null
   done

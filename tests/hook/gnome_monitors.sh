@@ -124,6 +124,19 @@ is_calm() { [ "$(state)" = "$calm" ]; }
 check "the game is full screen on monitor 1, its cover on monitor 2, the game has the focus ($(state))" \
   eventually 10 is_calm
 
+# What GNOME composes is opaque: its own screenshot of monitor 1 (the game) has no pixel that
+# lets what lies behind show through, before the first key and in the middle of a transition.
+opaque_on_screen() { # name of the moment
+  local shot=$work/$1.png
+  gdbus call --session --dest org.gnome.Shell.Screenshot --object-path /org/gnome/Shell/Screenshot \
+    --method org.gnome.Shell.Screenshot.ScreenshotArea 0 0 1024 768 false "$shot" >/dev/null 2>&1 \
+    && [ -s "$shot" ] && [ "$(/usr/bin/convert "$shot" -alpha extract -format '%[fx:minima]' info:)" = 1 ]
+}
+check "GNOME's screenshot of the game before any key is opaque" opaque_on_screen before-key
+press 30
+sleep 0.4
+check "GNOME's screenshot of the game in a transition is opaque" opaque_on_screen in-transition
+
 # After each try GNOME gets a moment, then must show what it showed before.
 after() {
   sleep 1.5

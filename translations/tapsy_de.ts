@@ -364,5 +364,9 @@ Hiermit erhält GNOME die Antwort „Zulassen“ für Tapsy (%1), nur für Ihren
         <source>Choose a folder of own pictures and sounds</source>
         <translation>Ordner mit eigenen Bildern und Tönen wählen</translation>
     </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>Sp&amp;rache:</translation>
+    </message>
 </context>
 </TS>

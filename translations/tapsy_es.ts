@@ -364,5 +364,9 @@ Esto da a GNOME la respuesta «Permitir» para Tapsy (%1), solo para su usuario,
         <source>Choose a folder of own pictures and sounds</source>
         <translation>Elegir una carpeta de imágenes y sonidos propios</translation>
     </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>Idi&amp;oma:</translation>
+    </message>
 </context>
 </TS>

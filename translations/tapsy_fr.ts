@@ -364,5 +364,9 @@ Ceci donne à GNOME la réponse «&#xa0;Autoriser&#xa0;» pour Tapsy (%1), pour 
         <source>Choose a folder of own pictures and sounds</source>
         <translation>Choisir un dossier d&apos;images et de sons personnels</translation>
     </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue :</translation>
+    </message>
 </context>
 </TS>

@@ -364,5 +364,9 @@ Questo dà a GNOME la risposta «Consenti» per Tapsy (%1), solo per il tuo uten
         <source>Choose a folder of own pictures and sounds</source>
         <translation>Scegli una cartella di immagini e suoni propri</translation>
     </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Lingua:</translation>
+    </message>
 </context>
 </TS>

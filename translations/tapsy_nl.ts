@@ -364,5 +364,9 @@ Hiermee krijgt GNOME het antwoord ‘Toestaan’ voor Tapsy (%1), alleen voor uw
         <source>Choose a folder of own pictures and sounds</source>
         <translation>Kies een map met eigen plaatjes en geluiden</translation>
     </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>T&amp;aal:</translation>
+    </message>
 </context>
 </TS>

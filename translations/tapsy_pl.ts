@@ -364,5 +364,9 @@ Ten przycisk zapisuje dla GNOME odpowiedź „Zezwól” dla Tapsy (%1), tylko d
         <source>Choose a folder of own pictures and sounds</source>
         <translation>Wybierz folder z własnymi obrazkami i dźwiękami</translation>
     </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Język:</translation>
+    </message>
 </context>
 </TS>

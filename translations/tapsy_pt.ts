@@ -364,5 +364,9 @@ Isto dá ao GNOME a resposta «Permitir» para o Tapsy (%1), apenas para o seu u
         <source>Choose a folder of own pictures and sounds</source>
         <translation>Escolher uma pasta de imagens e sons próprios</translation>
     </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Língua:</translation>
+    </message>
 </context>
 </TS>

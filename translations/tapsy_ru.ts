@@ -364,5 +364,9 @@ This gives GNOME the answer Allow for Tapsy (%1), for your user only, in the des
         <source>Choose a folder of own pictures and sounds</source>
         <translation>Выберите папку со своими картинками и звуками</translation>
     </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Язык:</translation>
+    </message>
 </context>
 </TS>

@@ -364,5 +364,9 @@ Detta ger GNOME svaret ”Tillåt” för Tapsy (%1), bara för din användare, 
         <source>Choose a folder of own pictures and sounds</source>
         <translation>Välj en mapp med egna bilder och ljud</translation>
     </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>S&amp;pråk:</translation>
+    </message>
 </context>
 </TS>

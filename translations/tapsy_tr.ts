@@ -364,5 +364,9 @@ Bu işlem, masaüstünün izin deposuna yalnızca sizin kullanıcınız için Ta
         <source>Choose a folder of own pictures and sounds</source>
         <translation>Kendi resim ve seslerinizin klasörünü seçin</translation>
     </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>D&amp;il:</translation>
+    </message>
 </context>
 </TS>

@@ -87,8 +87,11 @@ void TfrmSettings::CreateComponents()
     layout->addWidget(sound);
 
     QGroupBox* language = Group(this, "grpLanguage", tr("Language of the pictures and words"));
-    auto* languageLayout = new QVBoxLayout(language);
+    auto* languageLayout = new QFormLayout(language);
     cbLanguage = Named(new QComboBox(language), "cbLanguage", tr("Language of the pictures and words"));
+    // A combo box is known by its label on the accessibility bus; its own name is its choice.
+    auto* languageLabel = new QLabel(tr("&Language:"), language);
+    languageLabel->setBuddy(cbLanguage);
     cbLanguage->addItem(tr("As the desktop"), QString());
     QStringList installed;
     if (m_services.InstalledSets) {
@@ -103,8 +106,8 @@ void TfrmSettings::CreateComponents()
     lblInstalled->setText(installed.isEmpty()
             ? tr("No picture sets are installed.")
             : tr("Installed picture sets: %1").arg(installed.join(QStringLiteral(", "))));
-    languageLayout->addWidget(cbLanguage);
-    languageLayout->addWidget(lblInstalled);
+    languageLayout->addRow(languageLabel, cbLanguage);
+    languageLayout->addRow(lblInstalled);
     layout->addWidget(language);
 
     QGroupBox* own = Group(this, "grpOwnContent", tr("Own pictures and sounds"));
@@ -217,14 +220,20 @@ bool TfrmSettings::ChooseFolder(const QString& Folder)
     const QStringList faults
         = m_services.CheckFolder ? m_services.CheckFolder(Folder) : QStringList();
     if (!faults.isEmpty()) {
-        lblFolderCheck->setText(
-            tr("This folder cannot be used:") + u'\n' + faults.join(u'\n'));
+        SayFolderCheck(tr("This folder cannot be used:") + u'\n' + faults.join(u'\n'));
         return false;
     }
-    lblFolderCheck->setText(tr("The folder is fine: the game will show its pictures."));
+    SayFolderCheck(tr("The folder is fine: the game will show its pictures."));
     m_folder = Folder;
     ShowFolder();
     return true;
+}
+
+void TfrmSettings::SayFolderCheck(const QString& Text)
+{
+    lblFolderCheck->setText(Text);
+    // The label keeps its name; a screen reader reads what the check said as its description.
+    lblFolderCheck->setAccessibleDescription(Text);
 }
 
 QString TfrmSettings::FolderMessage() const { return lblFolderCheck->text(); }
@@ -240,7 +249,7 @@ void TfrmSettings::btnChooseFolderClick()
 void TfrmSettings::btnDefaultContentClick()
 {
     m_folder.clear();
-    lblFolderCheck->clear();
+    SayFolderCheck(QString());
     ShowFolder();
     btnChooseFolder->setFocus();
 }

@@ -58,6 +58,7 @@ private:
     void CreateComponents();
     void ShowSettings(const TGameSettings& Settings);
     void ShowFolder();
+    void SayFolderCheck(const QString& Text);
 
     TSettingsServices m_services;
     TGameSettings m_before; // as read when the page opened

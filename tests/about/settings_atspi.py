@@ -7,8 +7,8 @@
 #   settings_atspi.py names LANG        checks that every control is found, prints "found N"
 #   settings_atspi.py set LANG          sound off, the set Deutsch, 5 minutes, small letters, Save
 #   settings_atspi.py folder LANG PATH  chooses PATH as own folder, prints the check's words
-# LANG is "en" or "de": the names to look for. Keys that a combo box or the folder dialog needs
-# are typed with xdotool after the control took the focus through the accessibility bus.
+# LANG is "en" or "de": the names to look for. A combo box's list is opened through the
+# accessibility bus; the keys that choose in it and that name the folder are typed with xdotool.
 import subprocess
 import sys
 import time
@@ -18,17 +18,17 @@ import pyatspi
 NAMES = {
     "en": {
         "settings": "Settings", "sound": "Play sounds", "volume": "Volume",
-        "language": "Language of the pictures and words", "folder": "Folder of own pictures and sounds",
+        "language": "Language:", "folder": "Folder of own pictures and sounds",
         "choose": "Choose a folder", "default": "Use the default pictures", "check": "Folder check",
-        "limit": "Time limit", "auto": "Automatic letters", "capitals": "Letters as capitals",
-        "small": "Letters as small letters", "save": "Save", "cancel": "Cancel",
+        "limit": "Stop the game after:", "auto": "Automatic letters", "capitals": "Letters as capitals",
+        "small": "Letters as small letters", "save": "Save", "cancel": "Cancel", "five": "5 minutes",
     },
     "de": {
         "settings": "Einstellungen", "sound": "Töne abspielen", "volume": "Lautstärke",
-        "language": "Sprache der Bilder und Wörter", "folder": "Ordner mit eigenen Bildern und Tönen",
+        "language": "Sprache:", "folder": "Ordner mit eigenen Bildern und Tönen",
         "choose": "Ordner wählen", "default": "Standardbilder verwenden", "check": "Prüfung des Ordners",
-        "limit": "Zeitlimit", "auto": "Automatische Buchstaben", "capitals": "Buchstaben als Großbuchstaben",
-        "small": "Buchstaben als Kleinbuchstaben", "save": "Speichern", "cancel": "Abbrechen",
+        "limit": "Spiel beenden nach:", "auto": "Automatische Buchstaben", "capitals": "Buchstaben als Großbuchstaben",
+        "small": "Buchstaben als Kleinbuchstaben", "save": "Speichern", "cancel": "Abbrechen", "five": "5 Minuten",
     },
 }
 ROLES = {
@@ -60,9 +60,18 @@ def find(root, role, name, wait=10.0):
 
 
 def control(app, names, key):
+    if ROLES[key] == pyatspi.ROLE_COMBO_BOX:
+        # A combo box's own name is its current choice: it is found through its label.
+        label = find(app, pyatspi.ROLE_LABEL, names[key])
+        for relation in label.getRelationSet() if label is not None else []:
+            if relation.getRelationType() == pyatspi.RELATION_LABEL_FOR:
+                target = relation.getTarget(0)
+                if target is not None and target.getRole() == pyatspi.ROLE_COMBO_BOX:
+                    return target
+        sys.exit(f"no combo box labelled \"{names[key]}\"")
     found = find(app, ROLES[key], names[key])
     if found is None:
-        sys.exit(f"no {pyatspi.Accessible.getRoleName(found) if found else ROLES[key]} named \"{names[key]}\"")
+        sys.exit(f"no {ROLES[key].value_nick if hasattr(ROLES[key], 'value_nick') else ROLES[key]} named \"{names[key]}\"")
     return found
 
 
@@ -71,9 +80,43 @@ def press(accessible):
     action.doAction(0)
 
 
-def focus(accessible):
-    accessible.queryComponent().grabFocus()
-    time.sleep(0.3)
+def wait_for(condition, seconds=5.0):
+    deadline = time.time() + seconds
+    while not condition():
+        if time.time() > deadline:
+            return False
+        time.sleep(0.1)
+    return True
+
+
+def choose_next(combo, expected):
+    """Opens the combo box's list and takes the next choice with the keyboard."""
+    action = combo.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("ShowMenu"))
+    time.sleep(0.8)
+    keys("Down", "Return")
+    if not wait_for(lambda: combo.name == expected):
+        sys.exit(f"the combo box shows \"{combo.name}\", not \"{expected}\"")
+
+
+def close_with(app, names, key):
+    """Presses Save or Cancel; the press is carried out in the program's own time."""
+    button = control(app, names, key)
+    press(button)
+    if not wait_for(lambda: not button.getState().contains(pyatspi.STATE_SHOWING)):
+        sys.exit(f"the page stays open after \"{names[key]}\"")
+
+
+PAGE_TITLE = {"en": "Settings", "de": "Einstellungen"}
+
+
+def activate_page():
+    # The window manager may leave the focus with the About window: keys go to the page.
+    page = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + PAGE_TITLE[sys.argv[2]] + "$"],
+                          capture_output=True, text=True).stdout.split()
+    if page:
+        subprocess.run(["xdotool", "windowactivate", "--sync", page[-1]], check=False)
 
 
 def keys(*names):
@@ -82,7 +125,8 @@ def keys(*names):
 
 def open_page(app, names):
     press(control(app, names, "settings"))
-    time.sleep(0.5)
+    control(app, names, "save")  # the page is there
+    activate_page()
 
 
 def main():
@@ -91,18 +135,23 @@ def main():
     app = application()
     open_page(app, names)
     if command == "names":
-        for key in NAMES[language]:
+        for key in ROLES:
             control(app, names, key)
-        print(f"found {len(names)}")
-        press(control(app, names, "cancel"))
+        print(f"found {len(ROLES)}")
+        close_with(app, names, "cancel")
     elif command == "set":
-        press(control(app, names, "sound"))
-        focus(control(app, names, "language"))
-        keys("Down")  # As the desktop -> the first installed set, Deutsch
-        focus(control(app, names, "limit"))
-        keys("Down")  # Off -> 5 minutes
-        press(control(app, names, "small"))
-        press(control(app, names, "save"))
+        sound = control(app, names, "sound")
+        press(sound)
+        if not wait_for(lambda: not sound.getState().contains(pyatspi.STATE_CHECKED)):
+            sys.exit("the sound stays on")
+        # As the desktop -> the first installed set; Off -> 5 minutes.
+        choose_next(control(app, names, "language"), "Deutsch")
+        choose_next(control(app, names, "limit"), names["five"])
+        small = control(app, names, "small")
+        press(small)
+        if not wait_for(lambda: small.getState().contains(pyatspi.STATE_CHECKED)):
+            sys.exit("the small letters are not chosen")
+        close_with(app, names, "save")
         print("saved")
     elif command == "folder":
         press(control(app, names, "choose"))
@@ -113,9 +162,9 @@ def main():
         keys("Return")
         time.sleep(1.0)
         check = control(app, names, "check")
-        text = check.queryText()
-        print(text.getText(0, -1))
-        press(control(app, names, "cancel"))
+        wait_for(lambda: check.description != "")
+        print(check.description)
+        close_with(app, names, "cancel")
 
 
 main()

@@ -9,10 +9,11 @@
 # with small letters, ends in the goodbye after its (shortened) time limit with the keyboard
 # still held, and Ctrl+Alt+Q still ends it. A faulty own folder is refused by the page with its
 # reason and by the game with a trace line.
-#   settings_x11.sh <tapsy executable> <settings_atspi.py>
+#   settings_x11.sh <tapsy executable> <settings_atspi.py> <keyboard probe>
 set -u
 tapsy=$(realpath "$1")
 atspi=$(realpath "$2")
+probe=$(realpath "$3")
 work=$(mktemp -d)
 trap 'kill $bus_pid 2>/dev/null; rm -rf "$work"' EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/checks.sh"
@@ -113,6 +114,8 @@ sleep 1
 check "no key is answered after the goodbye" test "$(grep -c "Virtual CODE" "$work/err")" = "$lines"
 check "the game still holds the screen" kill -0 $pid
 check "the game's window is still there" xdotool search --onlyvisible --pid $pid
+check "the keyboard is still held: no other client can grab it" \
+  test "$(timeout 10 "$probe" grab)" = "held by another client"
 loud=$(/usr/bin/python3 -c '
 import struct, sys
 data = open(sys.argv[1], "rb").read() if __import__("os").path.exists(sys.argv[1]) else b""
@@ -121,6 +124,7 @@ check "sound off: the game played nothing (loudest sample $loud)" test "$loud" =
 xdotool key ctrl+alt+q
 exit_code_of $pid 20
 check "Ctrl+Alt+Q still ends the game (exit code $code)" test "$code" = 0
+check "... and gives the keyboard back" eventually 10 bash -c "timeout 10 '$probe' grab >/dev/null"
 
 # With sound on, the same key is heard: the check above can fail.
 sed -i 's/EnableMusic=0/EnableMusic=1/' "$conf"

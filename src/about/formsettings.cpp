@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +14,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -32,10 +32,39 @@ QGroupBox* Group(QWidget* Parent, const char* Name, const QString& Title)
     return box;
 }
 
+// A control with its label before it, the label naming it for the keyboard and screen readers.
+QHBoxLayout* Row(QLabel* Label, QWidget* Control)
+{
+    Label->setBuddy(Control);
+    auto* row = new QHBoxLayout;
+    row->addWidget(Label);
+    row->addWidget(Control, 1);
+    return row;
+}
+
+// Words that wrap: in a box layout, which gives them the height their width needs.
+QLabel* Words(const QString& Text, QWidget* Parent)
+{
+    auto* label = new QLabel(Text, Parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+// The default content's languages by the names their speakers use. Qt names some after the
+// country it picks for the language alone ("American English", "español de España").
+constexpr std::pair<const char*, const char*> OwnNames[] = {
+    { "de", "Deutsch" }, { "en", "English" }, { "es", "Español" }, { "fr", "Français" },
+    { "it", "Italiano" }, { "nl", "Nederlands" }, { "pl", "Polski" }, { "pt", "Português" },
+    { "ru", "Русский" }, { "sv", "Svenska" }, { "tr", "Türkçe" },
+};
+
 } // namespace
 
 QString ContentSetDisplayName(const std::string& Code)
 {
+    for (const auto& [code, name] : OwnNames)
+        if (Code == code)
+            return QString::fromUtf8(name);
     const QString code = QString::fromStdString(Code);
     const QLocale locale(code);
     if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
@@ -66,32 +95,24 @@ void TfrmSettings::CreateComponents()
     setObjectName(QStringLiteral("frmSettings"));
     setWindowTitle(tr("Settings"));
     setModal(true);
+    setMinimumWidth(520);
     auto* layout = new QVBoxLayout(this);
-
-    auto* intro = new QLabel(
-        tr("These settings are read each time the game starts."), this);
-    intro->setWordWrap(true);
-    layout->addWidget(intro);
+    layout->addWidget(Words(tr("These settings are read each time the game starts."), this));
 
     QGroupBox* sound = Group(this, "grpSound", tr("Sound"));
-    auto* soundLayout = new QFormLayout(sound);
+    auto* soundLayout = new QVBoxLayout(sound);
     chkSound = Named(new QCheckBox(tr("&Play sounds"), sound), "chkSound", tr("Play sounds"));
     sldVolume = Named(new QSlider(Qt::Horizontal, sound), "sldVolume", tr("Volume"));
     sldVolume->setRange(0, 100);
     sldVolume->setPageStep(10);
-    auto* volumeLabel = new QLabel(tr("&Volume:"), sound);
-    volumeLabel->setBuddy(sldVolume);
-    soundLayout->addRow(chkSound);
-    soundLayout->addRow(volumeLabel, sldVolume);
+    soundLayout->addWidget(chkSound);
+    soundLayout->addLayout(Row(new QLabel(tr("&Volume:"), sound), sldVolume));
     connect(chkSound, &QCheckBox::toggled, sldVolume, &QWidget::setEnabled);
     layout->addWidget(sound);
 
     QGroupBox* language = Group(this, "grpLanguage", tr("Language of the pictures and words"));
-    auto* languageLayout = new QFormLayout(language);
+    auto* languageLayout = new QVBoxLayout(language);
     cbLanguage = Named(new QComboBox(language), "cbLanguage", tr("Language of the pictures and words"));
-    // A combo box is known by its label on the accessibility bus; its own name is its choice.
-    auto* languageLabel = new QLabel(tr("&Language:"), language);
-    languageLabel->setBuddy(cbLanguage);
     cbLanguage->addItem(tr("As the desktop"), QString());
     QStringList installed;
     if (m_services.InstalledSets) {
@@ -101,13 +122,14 @@ void TfrmSettings::CreateComponents()
             installed << name;
         }
     }
-    lblInstalled = Named(new QLabel(language), "lblInstalled", tr("Installed languages"));
-    lblInstalled->setWordWrap(true);
-    lblInstalled->setText(installed.isEmpty()
-            ? tr("No picture sets are installed.")
-            : tr("Installed picture sets: %1").arg(installed.join(QStringLiteral(", "))));
-    languageLayout->addRow(languageLabel, cbLanguage);
-    languageLayout->addRow(lblInstalled);
+    // A combo box is known by its label on the accessibility bus; its own name is its choice.
+    languageLayout->addLayout(Row(new QLabel(tr("&Language:"), language), cbLanguage));
+    lblInstalled = Named(Words(installed.isEmpty()
+                                 ? tr("No picture sets are installed.")
+                                 : tr("Installed picture sets: %1").arg(installed.join(QStringLiteral(", "))),
+                             language),
+        "lblInstalled", tr("Installed languages"));
+    languageLayout->addWidget(lblInstalled);
     layout->addWidget(language);
 
     QGroupBox* own = Group(this, "grpOwnContent", tr("Own pictures and sounds"));
@@ -121,8 +143,7 @@ void TfrmSettings::CreateComponents()
         "btnDefaultContent", tr("Use the default pictures"));
     ownButtons->addWidget(btnChooseFolder);
     ownButtons->addWidget(btnDefaultContent);
-    lblFolderCheck = Named(new QLabel(own), "lblFolderCheck", tr("Folder check"));
-    lblFolderCheck->setWordWrap(true);
+    lblFolderCheck = Named(Words(QString(), own), "lblFolderCheck", tr("Folder check"));
     lblFolderCheck->setTextFormat(Qt::PlainText);
     lblFolderCheck->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     ownLayout->addWidget(edtFolder);
@@ -133,18 +154,14 @@ void TfrmSettings::CreateComponents()
     layout->addWidget(own);
 
     QGroupBox* limit = Group(this, "grpTimeLimit", tr("Time limit"));
-    auto* limitLayout = new QFormLayout(limit);
+    auto* limitLayout = new QVBoxLayout(limit);
     cbTimeLimit = Named(new QComboBox(limit), "cbTimeLimit", tr("Time limit"));
     for (const int minutes : TimeLimitChoices)
         cbTimeLimit->addItem(minutes == 0 ? tr("Off") : tr("%1 minutes").arg(minutes), minutes);
-    auto* limitLabel = new QLabel(tr("&Stop the game after:"), limit);
-    limitLabel->setBuddy(cbTimeLimit);
-    limitLayout->addRow(limitLabel, cbTimeLimit);
-    auto* limitNote = new QLabel(tr("Then the game says goodbye and answers no more keys. "
+    limitLayout->addLayout(Row(new QLabel(tr("&Stop the game after:"), limit), cbTimeLimit));
+    limitLayout->addWidget(Words(tr("Then the game says goodbye and answers no more keys. "
                                     "It stays locked until a grown-up presses Ctrl + Alt + Q."),
-        limit);
-    limitNote->setWordWrap(true);
-    limitLayout->addRow(limitNote);
+        limit));
     layout->addWidget(limit);
 
     QGroupBox* letters = Group(this, "grpLetters", tr("Letters"));

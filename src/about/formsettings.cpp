@@ -53,9 +53,17 @@ QLabel* Words(const QString& Text, QWidget* Parent)
 // The default content's languages by the names their speakers use. Qt names some after the
 // country it picks for the language alone ("American English", "español de España").
 constexpr std::pair<const char*, const char*> OwnNames[] = {
-    { "de", "Deutsch" }, { "en", "English" }, { "es", "Español" }, { "fr", "Français" },
-    { "it", "Italiano" }, { "nl", "Nederlands" }, { "pl", "Polski" }, { "pt", "Português" },
-    { "ru", "Русский" }, { "sv", "Svenska" }, { "tr", "Türkçe" },
+    { "de", "Deutsch" },
+    { "en", "English" },
+    { "es", "Español" },
+    { "fr", "Français" },
+    { "it", "Italiano" },
+    { "nl", "Nederlands" },
+    { "pl", "Polski" },
+    { "pt", "Português" },
+    { "ru", "Русский" },
+    { "sv", "Svenska" },
+    { "tr", "Türkçe" },
 };
 
 } // namespace
@@ -112,7 +120,8 @@ void TfrmSettings::CreateComponents()
 
     QGroupBox* language = Group(this, "grpLanguage", tr("Language of the pictures and words"));
     auto* languageLayout = new QVBoxLayout(language);
-    cbLanguage = Named(new QComboBox(language), "cbLanguage", tr("Language of the pictures and words"));
+    cbLanguage
+        = Named(new QComboBox(language), "cbLanguage", tr("Language of the pictures and words"));
     cbLanguage->addItem(tr("As the desktop"), QString());
     QStringList installed;
     if (m_services.InstalledSets) {
@@ -124,10 +133,11 @@ void TfrmSettings::CreateComponents()
     }
     // A combo box is known by its label on the accessibility bus; its own name is its choice.
     languageLayout->addLayout(Row(new QLabel(tr("&Language:"), language), cbLanguage));
-    lblInstalled = Named(Words(installed.isEmpty()
-                                 ? tr("No picture sets are installed.")
-                                 : tr("Installed picture sets: %1").arg(installed.join(QStringLiteral(", "))),
-                             language),
+    lblInstalled = Named(
+        Words(installed.isEmpty()
+                ? tr("No picture sets are installed.")
+                : tr("Installed picture sets: %1").arg(installed.join(QStringLiteral(", "))),
+            language),
         "lblInstalled", tr("Installed languages"));
     languageLayout->addWidget(lblInstalled);
     layout->addWidget(language);
@@ -137,15 +147,16 @@ void TfrmSettings::CreateComponents()
     edtFolder = Named(new QLineEdit(own), "edtFolder", tr("Folder of own pictures and sounds"));
     edtFolder->setReadOnly(true);
     auto* ownButtons = new QHBoxLayout;
-    btnChooseFolder = Named(new QPushButton(tr("C&hoose a folder..."), own), "btnChooseFolder",
-        tr("Choose a folder"));
+    btnChooseFolder = Named(
+        new QPushButton(tr("C&hoose a folder..."), own), "btnChooseFolder", tr("Choose a folder"));
     btnDefaultContent = Named(new QPushButton(tr("Use the &default pictures"), own),
         "btnDefaultContent", tr("Use the default pictures"));
     ownButtons->addWidget(btnChooseFolder);
     ownButtons->addWidget(btnDefaultContent);
     lblFolderCheck = Named(Words(QString(), own), "lblFolderCheck", tr("Folder check"));
     lblFolderCheck->setTextFormat(Qt::PlainText);
-    lblFolderCheck->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    lblFolderCheck->setTextInteractionFlags(
+        Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     ownLayout->addWidget(edtFolder);
     ownLayout->addLayout(ownButtons);
     ownLayout->addWidget(lblFolderCheck);

@@ -3,10 +3,10 @@
 #include "game/contentcheck.h"
 
 #include "game/keycontent.h"
+#include "platform/graphics/picture.h"
 #include "platform/system/exception.h"
 #include "platform/system/mediaplayer.h"
 #include "platform/system/profile.h"
-#include "platform/graphics/picture.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -62,8 +62,9 @@ QString DecodeFault(const fs::path& File, bool Picture)
         try {
             // Decoded small: whether it reads at all is the question, not how it looks.
             TPicture picture;
-            picture.LoadFromFileToFit(
-                File.string(), [](int32_t, int32_t) { return TDecodeSize { 32, 32 }; });
+            picture.LoadFromFileToFit(File.string(), [](int32_t, int32_t) {
+                return TDecodeSize { 32, 32 };
+            });
         } catch (const Exception& error) {
             return QString::fromStdString(error.Message());
         }
@@ -93,10 +94,12 @@ QStringList CheckContentFolder(const fs::path& Folder, TContentCheckDepth Depth)
     const QString folderName = QString::fromStdString(Folder.string());
     std::error_code error;
     if (!fs::is_directory(Folder, error))
-        return { QCoreApplication::translate("TContentCheck", "The folder %1 is not there.").arg(folderName) };
+        return { QCoreApplication::translate("TContentCheck", "The folder %1 is not there.")
+                     .arg(folderName) };
     const fs::path contentFile = KeyContentFilePath(Folder);
     if (!fs::is_regular_file(contentFile, error))
-        return { QCoreApplication::translate("TContentCheck", "The folder has no TapsyV.ini, the file that says what each key shows.") };
+        return { QCoreApplication::translate("TContentCheck",
+            "The folder has no TapsyV.ini, the file that says what each key shows.") };
     const std::string text = ReadProfileText(contentFile);
     const std::vector<std::string> sections = SectionNames(text);
 
@@ -110,7 +113,9 @@ QStringList CheckContentFolder(const fs::path& Folder, TContentCheckDepth Depth)
     for (char c = '0'; c <= '9'; ++c)
         need(std::string("VK_") + c);
     if (!missing.isEmpty())
-        faults << QCoreApplication::translate("TContentCheck", "TapsyV.ini has no section for these keys: %1.").arg(missing.join(u", "));
+        faults << QCoreApplication::translate(
+            "TContentCheck", "TapsyV.ini has no section for these keys: %1.")
+                      .arg(missing.join(u", "));
 
     // Each file once, with the first section that names it.
     std::map<std::string, TNamedFile> pictures, sounds;
@@ -130,8 +135,10 @@ QStringList CheckContentFolder(const fs::path& Folder, TContentCheckDepth Depth)
             const QString name = QString::fromStdString(named.Value);
             const QString section = QString::fromStdString(named.Section);
             if (!fs::is_regular_file(file, error)) {
-                faults << (Picture ? QCoreApplication::translate("TContentCheck", "The picture %1 of [%2] is not in the folder TapsyData.")
-                                   : QCoreApplication::translate("TContentCheck", "The sound %1 of [%2] is not in the folder TapsyData."))
+                faults << (Picture ? QCoreApplication::translate("TContentCheck",
+                               "The picture %1 of [%2] is not in the folder TapsyData.")
+                                   : QCoreApplication::translate("TContentCheck",
+                                       "The sound %1 of [%2] is not in the folder TapsyData."))
                               .arg(name, section);
                 continue;
             }
@@ -139,8 +146,10 @@ QStringList CheckContentFolder(const fs::path& Folder, TContentCheckDepth Depth)
                 continue;
             const QString reason = DecodeFault(file, Picture);
             if (!reason.isEmpty())
-                faults << (Picture ? QCoreApplication::translate("TContentCheck", "The picture %1 of [%2] cannot be shown: %3")
-                                   : QCoreApplication::translate("TContentCheck", "The sound %1 of [%2] cannot be played: %3"))
+                faults << (Picture ? QCoreApplication::translate(
+                               "TContentCheck", "The picture %1 of [%2] cannot be shown: %3")
+                                   : QCoreApplication::translate("TContentCheck",
+                                       "The sound %1 of [%2] cannot be played: %3"))
                               .arg(name, section, reason);
         }
     };

@@ -20,8 +20,8 @@
 #include "platform/system/exception.h"
 #include "platform/system/keycodes.h"
 #include "platform/system/mediaplayer.h"
-#include "platform/system/profile.h"
 #include "platform/system/productidentity.h"
+#include "platform/system/profile.h"
 #include "platform/system/programpath.h"
 #include "platform/system/registry.h"
 #include "platform/system/shell.h"
@@ -656,7 +656,8 @@ void TfrmMain::SayGoodbye()
     const TGoodbyeWords words = GoodbyeWords(languages);
     m_textKeyName->SetColor(clBlack);
     m_textKeyName->SetFontColor(clWhite);
-    m_textKeyName->SetCaption(own.Display.empty() ? words.Name : QString::fromStdString(own.Display));
+    m_textKeyName->SetCaption(
+        own.Display.empty() ? words.Name : QString::fromStdString(own.Display));
     m_textKeyDesc->SetCaption(own.Desc.empty() ? words.Desc : QString::fromStdString(own.Desc));
 
     m_goodbyeFiles = std::make_unique<QTemporaryDir>();
@@ -668,8 +669,10 @@ void TfrmMain::SayGoodbye()
         return std::filesystem::path(path.toStdString());
     };
     // "Picture" and "Music" of the section fall back to Other_Key's: only the section's own count.
-    const std::string ownPicture = GetPrivateProfileString(GoodbyeSection, "Picture", "", KeyContentValueSize, KeyContentFilePath(systemDir));
-    const std::string ownMusic = GetPrivateProfileString(GoodbyeSection, "Music", "", KeyContentValueSize, KeyContentFilePath(systemDir));
+    const std::string ownPicture = GetPrivateProfileString(
+        GoodbyeSection, "Picture", "", KeyContentValueSize, KeyContentFilePath(systemDir));
+    const std::string ownMusic = GetPrivateProfileString(
+        GoodbyeSection, "Music", "", KeyContentValueSize, KeyContentFilePath(systemDir));
     std::filesystem::path picture;
     if (!ownPicture.empty()) {
         picture = KeyDataFilePath(systemDir, ownPicture);
@@ -682,7 +685,8 @@ void TfrmMain::SayGoodbye()
     }
     if (!picture.empty()) {
         try {
-            m_transitionView->Picture().LoadFromFileToFit(picture.string(), ShownSize(*m_transitionView));
+            m_transitionView->Picture().LoadFromFileToFit(
+                picture.string(), ShownSize(*m_transitionView));
             // A soft fade, not one of the lively effects.
             m_transitionView->SetStyleName(QStringLiteral("Fade"));
             m_transitionView->Execute();

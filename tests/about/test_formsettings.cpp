@@ -33,7 +33,8 @@ TSettingsServices FakeServices()
     services.InstalledSets = [] { return std::vector<std::string> { "de", "en", "fr", "pt_BR" }; };
     services.CheckFolder = [](const QString& Folder) {
         if (Folder.endsWith(QStringLiteral("faulty")))
-            return QStringList { QStringLiteral("The picture a.bmp of [VK_A] is not in the folder TapsyData.") };
+            return QStringList { QStringLiteral(
+                "The picture a.bmp of [VK_A] is not in the folder TapsyData.") };
         return QStringList();
     };
     return services;
@@ -60,7 +61,8 @@ protected:
     {
         QSettings file(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tapsy"),
             QStringLiteral("Tapsy"));
-        return file.value(GameSettingsGroup + u'/' + QLatin1String(Name), QStringLiteral("<absent>"))
+        return file
+            .value(GameSettingsGroup + u'/' + QLatin1String(Name), QStringLiteral("<absent>"))
             .toString();
     }
 
@@ -171,7 +173,9 @@ TEST_F(FormSettings, TheLanguagesAreTheInstalledSetsByTheirOwnNames)
         shown << languages->itemText(i) + u'=' + languages->itemData(i).toString();
     EXPECT_EQ(shown.join(u'|').toStdString(),
         "As the desktop=|Deutsch=de|English=en|Français=fr|Português (Brasil)=pt_BR");
-    EXPECT_TRUE(Component<QLabel>("lblInstalled")->text().contains(QStringLiteral("Deutsch, English, Français")));
+    EXPECT_TRUE(Component<QLabel>("lblInstalled")
+                    ->text()
+                    .contains(QStringLiteral("Deutsch, English, Français")));
 
     // A set chosen before and removed since is said to be missing, not silently changed.
     Store("Language", QStringLiteral("sv"));
@@ -184,7 +188,8 @@ TEST_F(FormSettings, AFaultyOwnFolderIsRefusedWithItsReasonAndTheDefaultIsOneCli
 {
     EXPECT_FALSE(Form->ChooseFolder(QStringLiteral("/home/anna/faulty")));
     EXPECT_TRUE(Form->FolderMessage().contains(QStringLiteral("cannot be used")));
-    EXPECT_TRUE(Form->FolderMessage().contains(QStringLiteral("a.bmp of [VK_A] is not in the folder TapsyData")));
+    EXPECT_TRUE(Form->FolderMessage().contains(
+        QStringLiteral("a.bmp of [VK_A] is not in the folder TapsyData")));
     EXPECT_EQ(Form->Shown().ContentFolder, QString());
     EXPECT_FALSE(Component<QPushButton>("btnDefaultContent")->isEnabled());
 

@@ -136,7 +136,10 @@ protected:
     QString Name() const { return Form->findChild<TStaticText*>("m_textKeyName")->Caption(); }
     QString Desc() const { return Form->findChild<TStaticText*>("m_textKeyDesc")->Caption(); }
 
-    static fs::path DiskFile() { return fs::temp_directory_path() / "tapsy-parentsettings-audio.raw"; }
+    static fs::path DiskFile()
+    {
+        return fs::temp_directory_path() / "tapsy-parentsettings-audio.raw";
+    }
     // The loudest sample the disk driver has written so far.
     static int Loudest()
     {
@@ -335,7 +338,9 @@ TEST_F(ParentSettings, TheContentCheckSaysWhatIsWrong)
         { sparse, TContentCheckDepth::FilesExist, { "VK_C, VK_D", "VK_9" }, 1 },
         { garbled, TContentCheckDepth::FilesExist, {}, 0 },
         { garbled, TContentCheckDepth::FilesDecode,
-            { "The picture blue.bmp of [VK_A] cannot be shown", "The sound tone.wav of [VK_A] cannot be played" }, 2 },
+            { "The picture blue.bmp of [VK_A] cannot be shown",
+                "The sound tone.wav of [VK_A] cannot be played" },
+            2 },
     };
     fs::create_directories(m_base / "config");
     for (const auto& c : cases) {
@@ -343,8 +348,8 @@ TEST_F(ParentSettings, TheContentCheckSaysWhatIsWrong)
         EXPECT_EQ(faults.size(), c.Faults) << c.Folder << ": " << faults.join(u'|').toStdString();
         for (const QString& said : c.Said)
             EXPECT_TRUE(faults.join(u'\n').contains(said))
-                << c.Folder << " should say \"" << said.toStdString() << "\": "
-                << faults.join(u'|').toStdString();
+                << c.Folder << " should say \"" << said.toStdString()
+                << "\": " << faults.join(u'|').toStdString();
     }
 
     // Many faults: a dozen lines, the last one counting the rest.

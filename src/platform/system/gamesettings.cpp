@@ -21,8 +21,8 @@ const QString AutomaticLettersName = QStringLiteral("AutomaticLetters");
 const QString SmallLettersName = QStringLiteral("SmallLetters");
 
 // The same file and format as the registry stand-in's.
-#define TAPSY_USER_SETTINGS(name)                                                              \
-    QSettings name(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tapsy"),     \
+#define TAPSY_USER_SETTINGS(name)                                                                  \
+    QSettings name(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tapsy"),         \
         QStringLiteral("Tapsy"))
 
 class TReader {
@@ -65,8 +65,9 @@ public:
 
     static void Broken(const QString& Name, const QString& Value, const QString& Default)
     {
-        DebugLog(QStringLiteral("Setting %1=\"%2\" is not understood; %3 is used.")
-                     .arg(Name, Value, Default.isEmpty() ? QStringLiteral("the default") : Default));
+        DebugLog(
+            QStringLiteral("Setting %1=\"%2\" is not understood; %3 is used.")
+                .arg(Name, Value, Default.isEmpty() ? QStringLiteral("the default") : Default));
     }
 
 private:

@@ -7,8 +7,8 @@
 
 #include <QFile>
 #include <QSettings>
-#include <algorithm>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -113,8 +113,8 @@ TEST_F(GameSettings, EachValueGoodOrBroken)
         { "AutomaticLetters", "1", [](TGameSettings&) {}, false },
         { "AutomaticLetters", "2", [](TGameSettings&) {}, true },
         { "AutomaticLetters", "no", [](TGameSettings&) {}, true },
-        { "SmallLetters", "1",
-            [](TGameSettings& s) { s.LetterCase = TLetterCase::SmallLetters; }, false },
+        { "SmallLetters", "1", [](TGameSettings& s) { s.LetterCase = TLetterCase::SmallLetters; },
+            false },
         { "SmallLetters", "0", [](TGameSettings&) {}, false },
         { "SmallLetters", "yes", [](TGameSettings&) {}, true },
     };

@@ -309,6 +309,23 @@ TEST_F(ParentSettings, TheTimeLimitEndsInTheGoodbyeWithTheKeyboardStillHeld)
 
 namespace {
 
+// A set may say goodbye itself: its "Goodbye" section's words and picture, not the drawn ones.
+TEST_F(ParentSettings, ASetsOwnGoodbyeSectionIsShown)
+{
+    std::ofstream(m_base / "own" / "TapsyV.ini", std::ios::app)
+        << "[Goodbye]\r\nDisplay=Bye Anna\r\nDesc=See you soon\r\nPicture=blue.bmp\r\n";
+    Set("ContentFolder", QString::fromStdString((m_base / "own").string()));
+    Set("EnableMusic", QStringLiteral("0"));
+    setenv("TAPSY_TIME_LIMIT_SECONDS", "1", 1);
+    Start();
+    ASSERT_TRUE(WaitUntil([this] { return Form->SaidGoodbye(); }, 5000));
+    EXPECT_EQ(Name(), QStringLiteral("Bye Anna"));
+    EXPECT_EQ(Desc(), QStringLiteral("See you soon"));
+    const TGdiBitmap& frame = Form->TransitionView().ScreenBitmap();
+    ASSERT_EQ(frame.Width(), 30);
+    EXPECT_EQ(frame.Pixel(15, 10), PixelFromColorRef(RGB(0, 0, 255)));
+}
+
 // The check of an own folder: each fault said in words that name what is wrong.
 TEST_F(ParentSettings, TheContentCheckSaysWhatIsWrong)
 {

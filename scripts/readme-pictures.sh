@@ -5,6 +5,7 @@
 # Makes the README's pictures from a built tree (scripts/build.sh) with the default content:
 #   docs/game.png         the game under Xvfb after the key A, its picture arrived
 #   docs/transitions.gif  a few effects between two default pictures, as the game plays them
+#   docs/settings.png     the parent's settings page, opened from the About window
 # The contact sheet docs/effects-sheet-50.png has its own command (see the README).
 set -euo pipefail
 
@@ -32,6 +33,23 @@ chmod +x "$work/shot.sh"
 TAPSY_XVFB_SCREEN=1024x768x24 scripts/with-xvfb.sh "$work/shot.sh"
 "$convert" "$work/game.png" -resize 800x -colors 128 docs/game.png
 
+# The settings page: the About window's Settings... button, then the page's own window. The
+# sets it lists are the ones in build/share/tapsy.
+cat > "$work/settings.sh" <<SHOT
+#!/usr/bin/env bash
+XDG_CONFIG_HOME="$work/config" LANGUAGE=en "$root/build/bin/tapsy" /c 2>/dev/null &
+pid=\$!
+about=\$(xdotool search --sync --onlyvisible --name '^About\$' | head -1)
+xdotool windowactivate --sync "\$about" mousemove --window "\$about" --sync 350 208 click 1
+page=\$(xdotool search --sync --onlyvisible --name '^Settings\$' | head -1)
+sleep 1
+import -window "\$page" "$work/settings.png"
+kill \$pid
+SHOT
+chmod +x "$work/settings.sh"
+TAPSY_XVFB_SCREEN=1024x768x24 scripts/with-xvfb.sh "$work/settings.sh"
+"$convert" "$work/settings.png" -colors 128 docs/settings.png
+
 # The transitions: Apple to Bear to Cow to Dog, each through another effect, 25 frames each.
 data=$content/TapsyData
 pictures=("$data"/a_*.jpg "$data"/b_*.jpg "$data"/c_*.jpg "$data"/d_*.jpg)
@@ -49,4 +67,4 @@ for i in 0 1 2; do
   frames+=("$work/t$i"/frame_*.bmp)
 done
 "$convert" -delay 4 -loop 0 "${frames[@]}" -layers Optimize -colors 96 docs/transitions.gif
-ls -l docs/game.png docs/transitions.gif
+ls -l docs/game.png docs/transitions.gif docs/settings.png

@@ -84,6 +84,41 @@ Hiermit erhält GNOME die Antwort „Zulassen“ für Tapsy (%1), nur für Ihren
     </message>
 </context>
 <context>
+    <name>TContentCheck</name>
+    <message>
+        <source>The folder %1 is not there.</source>
+        <translation>Den Ordner %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The folder has no TapsyV.ini, the file that says what each key shows.</source>
+        <translation>Im Ordner fehlt TapsyV.ini, die Datei, die sagt, was jede Taste zeigt.</translation>
+    </message>
+    <message>
+        <source>TapsyV.ini has no section for these keys: %1.</source>
+        <translation>TapsyV.ini hat keinen Abschnitt für diese Tasten: %1.</translation>
+    </message>
+    <message>
+        <source>The picture %1 of [%2] is not in the folder TapsyData.</source>
+        <translation>Das Bild %1 von [%2] ist nicht im Ordner TapsyData.</translation>
+    </message>
+    <message>
+        <source>The sound %1 of [%2] is not in the folder TapsyData.</source>
+        <translation>Der Ton %1 von [%2] ist nicht im Ordner TapsyData.</translation>
+    </message>
+    <message>
+        <source>The picture %1 of [%2] cannot be shown: %3</source>
+        <translation>Das Bild %1 von [%2] kann nicht gezeigt werden: %3</translation>
+    </message>
+    <message>
+        <source>The sound %1 of [%2] cannot be played: %3</source>
+        <translation>Der Ton %1 von [%2] kann nicht abgespielt werden: %3</translation>
+    </message>
+    <message>
+        <source>And %1 more.</source>
+        <translation>Und %1 weitere.</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>About</source>
@@ -125,6 +160,14 @@ Hiermit erhält GNOME die Antwort „Zulassen“ für Tapsy (%1), nur für Ihren
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -165,6 +208,165 @@ Hiermit erhält GNOME die Antwort „Zulassen“ für Tapsy (%1), nur für Ihren
     <message>
         <source>For grown-ups: hold Ctrl and Alt and click.</source>
         <translation>Für Erwachsene: Strg und Alt gedrückt halten und klicken.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>These settings are read each time the game starts.</source>
+        <translation>Diese Einstellungen gelten ab dem nächsten Start des Spiels.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>&amp;Play sounds</source>
+        <translation>Töne &amp;abspielen</translation>
+    </message>
+    <message>
+        <source>Play sounds</source>
+        <translation>Töne abspielen</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Lautstärke:</translation>
+    </message>
+    <message>
+        <source>Language of the pictures and words</source>
+        <translation>Sprache der Bilder und Wörter</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Wie der Desktop</translation>
+    </message>
+    <message>
+        <source>Installed languages</source>
+        <translation>Installierte Sprachen</translation>
+    </message>
+    <message>
+        <source>No picture sets are installed.</source>
+        <translation>Es sind keine Bildersätze installiert.</translation>
+    </message>
+    <message>
+        <source>Installed picture sets: %1</source>
+        <translation>Installierte Bildersätze: %1</translation>
+    </message>
+    <message>
+        <source>Own pictures and sounds</source>
+        <translation>Eigene Bilder und Töne</translation>
+    </message>
+    <message>
+        <source>Folder of own pictures and sounds</source>
+        <translation>Ordner mit eigenen Bildern und Tönen</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose a folder...</source>
+        <translation>Ordner &amp;wählen...</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Use the &amp;default pictures</source>
+        <translation>&amp;Standardbilder verwenden</translation>
+    </message>
+    <message>
+        <source>Use the default pictures</source>
+        <translation>Standardbilder verwenden</translation>
+    </message>
+    <message>
+        <source>Folder check</source>
+        <translation>Prüfung des Ordners</translation>
+    </message>
+    <message>
+        <source>Time limit</source>
+        <translation>Zeitlimit</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the game after:</source>
+        <translation>Spiel &amp;beenden nach:</translation>
+    </message>
+    <message>
+        <source>Then the game says goodbye and answers no more keys. It stays locked until a grown-up presses Ctrl + Alt + Q.</source>
+        <translation>Dann verabschiedet sich das Spiel und reagiert auf keine Taste mehr. Es bleibt gesperrt, bis ein Erwachsener Strg + Alt + Q drückt.</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Buchstaben</translation>
+    </message>
+    <message>
+        <source>Show a letter by itself after 4 seconds without a &amp;key</source>
+        <translation>Nach 4 Sekunden ohne &amp;Taste von selbst einen Buchstaben zeigen</translation>
+    </message>
+    <message>
+        <source>Automatic letters</source>
+        <translation>Automatische Buchstaben</translation>
+    </message>
+    <message>
+        <source>Letters as c&amp;apitals (A B C)</source>
+        <translation>Buchstaben als &amp;Großbuchstaben (A B C)</translation>
+    </message>
+    <message>
+        <source>Letters as capitals</source>
+        <translation>Buchstaben als Großbuchstaben</translation>
+    </message>
+    <message>
+        <source>Letters as s&amp;mall letters (a b c)</source>
+        <translation>Buchstaben als &amp;Kleinbuchstaben (a b c)</translation>
+    </message>
+    <message>
+        <source>Letters as small letters</source>
+        <translation>Buchstaben als Kleinbuchstaben</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 (not installed)</source>
+        <translation>%1 (nicht installiert)</translation>
+    </message>
+    <message>
+        <source>The default pictures</source>
+        <translation>Die Standardbilder</translation>
+    </message>
+    <message>
+        <source>This folder cannot be used:</source>
+        <translation>Dieser Ordner kann nicht verwendet werden:</translation>
+    </message>
+    <message>
+        <source>The folder is fine: the game will show its pictures.</source>
+        <translation>Der Ordner ist in Ordnung: Das Spiel zeigt seine Bilder.</translation>
+    </message>
+    <message>
+        <source>Choose a folder of own pictures and sounds</source>
+        <translation>Ordner mit eigenen Bildern und Tönen wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>Sp&amp;rache:</translation>
     </message>
 </context>
 </TS>

@@ -84,6 +84,41 @@ Esto da a GNOME la respuesta «Permitir» para Tapsy (%1), solo para su usuario,
     </message>
 </context>
 <context>
+    <name>TContentCheck</name>
+    <message>
+        <source>The folder %1 is not there.</source>
+        <translation>La carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The folder has no TapsyV.ini, the file that says what each key shows.</source>
+        <translation>La carpeta no tiene TapsyV.ini, el archivo que dice qué muestra cada tecla.</translation>
+    </message>
+    <message>
+        <source>TapsyV.ini has no section for these keys: %1.</source>
+        <translation>TapsyV.ini no tiene sección para estas teclas: %1.</translation>
+    </message>
+    <message>
+        <source>The picture %1 of [%2] is not in the folder TapsyData.</source>
+        <translation>La imagen %1 de [%2] no está en la carpeta TapsyData.</translation>
+    </message>
+    <message>
+        <source>The sound %1 of [%2] is not in the folder TapsyData.</source>
+        <translation>El sonido %1 de [%2] no está en la carpeta TapsyData.</translation>
+    </message>
+    <message>
+        <source>The picture %1 of [%2] cannot be shown: %3</source>
+        <translation>La imagen %1 de [%2] no se puede mostrar: %3</translation>
+    </message>
+    <message>
+        <source>The sound %1 of [%2] cannot be played: %3</source>
+        <translation>El sonido %1 de [%2] no se puede reproducir: %3</translation>
+    </message>
+    <message>
+        <source>And %1 more.</source>
+        <translation>Y %1 más.</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>About</source>
@@ -125,6 +160,14 @@ Esto da a GNOME la respuesta «Permitir» para Tapsy (%1), solo para su usuario,
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ajustes...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -165,6 +208,165 @@ Esto da a GNOME la respuesta «Permitir» para Tapsy (%1), solo para su usuario,
     <message>
         <source>For grown-ups: hold Ctrl and Alt and click.</source>
         <translation>Para adultos: mantenga pulsadas Ctrl y Alt y haga clic.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>These settings are read each time the game starts.</source>
+        <translation>Estos ajustes se leen cada vez que empieza el juego.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>&amp;Play sounds</source>
+        <translation>&amp;Reproducir sonidos</translation>
+    </message>
+    <message>
+        <source>Play sounds</source>
+        <translation>Reproducir sonidos</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Volumen:</translation>
+    </message>
+    <message>
+        <source>Language of the pictures and words</source>
+        <translation>Idioma de las imágenes y las palabras</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Como el escritorio</translation>
+    </message>
+    <message>
+        <source>Installed languages</source>
+        <translation>Idiomas instalados</translation>
+    </message>
+    <message>
+        <source>No picture sets are installed.</source>
+        <translation>No hay ningún juego de imágenes instalado.</translation>
+    </message>
+    <message>
+        <source>Installed picture sets: %1</source>
+        <translation>Juegos de imágenes instalados: %1</translation>
+    </message>
+    <message>
+        <source>Own pictures and sounds</source>
+        <translation>Imágenes y sonidos propios</translation>
+    </message>
+    <message>
+        <source>Folder of own pictures and sounds</source>
+        <translation>Carpeta de imágenes y sonidos propios</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose a folder...</source>
+        <translation>Ele&amp;gir una carpeta...</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Elegir una carpeta</translation>
+    </message>
+    <message>
+        <source>Use the &amp;default pictures</source>
+        <translation>Usar las imágenes pre&amp;determinadas</translation>
+    </message>
+    <message>
+        <source>Use the default pictures</source>
+        <translation>Usar las imágenes predeterminadas</translation>
+    </message>
+    <message>
+        <source>Folder check</source>
+        <translation>Comprobación de la carpeta</translation>
+    </message>
+    <message>
+        <source>Time limit</source>
+        <translation>Límite de tiempo</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Sin límite</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the game after:</source>
+        <translation>&amp;Detener el juego tras:</translation>
+    </message>
+    <message>
+        <source>Then the game says goodbye and answers no more keys. It stays locked until a grown-up presses Ctrl + Alt + Q.</source>
+        <translation>Entonces el juego se despide y ya no responde a las teclas. Sigue bloqueado hasta que un adulto pulse Ctrl + Alt + Q.</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <source>Show a letter by itself after 4 seconds without a &amp;key</source>
+        <translation>Mostrar una letra sola tras 4 segundos sin pulsar una &amp;tecla</translation>
+    </message>
+    <message>
+        <source>Automatic letters</source>
+        <translation>Letras automáticas</translation>
+    </message>
+    <message>
+        <source>Letters as c&amp;apitals (A B C)</source>
+        <translation>Letras en &amp;mayúsculas (A B C)</translation>
+    </message>
+    <message>
+        <source>Letters as capitals</source>
+        <translation>Letras en mayúsculas</translation>
+    </message>
+    <message>
+        <source>Letters as s&amp;mall letters (a b c)</source>
+        <translation>Letras en m&amp;inúsculas (a b c)</translation>
+    </message>
+    <message>
+        <source>Letters as small letters</source>
+        <translation>Letras en minúsculas</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 (not installed)</source>
+        <translation>%1 (no instalado)</translation>
+    </message>
+    <message>
+        <source>The default pictures</source>
+        <translation>Las imágenes predeterminadas</translation>
+    </message>
+    <message>
+        <source>This folder cannot be used:</source>
+        <translation>Esta carpeta no se puede usar:</translation>
+    </message>
+    <message>
+        <source>The folder is fine: the game will show its pictures.</source>
+        <translation>La carpeta está bien: el juego mostrará sus imágenes.</translation>
+    </message>
+    <message>
+        <source>Choose a folder of own pictures and sounds</source>
+        <translation>Elegir una carpeta de imágenes y sonidos propios</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>Idi&amp;oma:</translation>
     </message>
 </context>
 </TS>

@@ -84,6 +84,41 @@ Ceci donne à GNOME la réponse «&#xa0;Autoriser&#xa0;» pour Tapsy (%1), pour 
     </message>
 </context>
 <context>
+    <name>TContentCheck</name>
+    <message>
+        <source>The folder %1 is not there.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The folder has no TapsyV.ini, the file that says what each key shows.</source>
+        <translation>Le dossier n&apos;a pas de TapsyV.ini, le fichier qui dit ce que montre chaque touche.</translation>
+    </message>
+    <message>
+        <source>TapsyV.ini has no section for these keys: %1.</source>
+        <translation>TapsyV.ini n&apos;a pas de section pour ces touches : %1.</translation>
+    </message>
+    <message>
+        <source>The picture %1 of [%2] is not in the folder TapsyData.</source>
+        <translation>L&apos;image %1 de [%2] n&apos;est pas dans le dossier TapsyData.</translation>
+    </message>
+    <message>
+        <source>The sound %1 of [%2] is not in the folder TapsyData.</source>
+        <translation>Le son %1 de [%2] n&apos;est pas dans le dossier TapsyData.</translation>
+    </message>
+    <message>
+        <source>The picture %1 of [%2] cannot be shown: %3</source>
+        <translation>L&apos;image %1 de [%2] ne peut pas être affichée : %3</translation>
+    </message>
+    <message>
+        <source>The sound %1 of [%2] cannot be played: %3</source>
+        <translation>Le son %1 de [%2] ne peut pas être joué : %3</translation>
+    </message>
+    <message>
+        <source>And %1 more.</source>
+        <translation>Et %1 autres.</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>About</source>
@@ -125,6 +160,14 @@ Ceci donne à GNOME la réponse «&#xa0;Autoriser&#xa0;» pour Tapsy (%1), pour 
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Réglages...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -165,6 +208,165 @@ Ceci donne à GNOME la réponse «&#xa0;Autoriser&#xa0;» pour Tapsy (%1), pour 
     <message>
         <source>For grown-ups: hold Ctrl and Alt and click.</source>
         <translation>Pour les adultes : maintenez Ctrl et Alt enfoncées et cliquez.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>These settings are read each time the game starts.</source>
+        <translation>Ces réglages sont lus à chaque démarrage du jeu.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>&amp;Play sounds</source>
+        <translation>&amp;Jouer les sons</translation>
+    </message>
+    <message>
+        <source>Play sounds</source>
+        <translation>Jouer les sons</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Volume :</translation>
+    </message>
+    <message>
+        <source>Language of the pictures and words</source>
+        <translation>Langue des images et des mots</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Comme le bureau</translation>
+    </message>
+    <message>
+        <source>Installed languages</source>
+        <translation>Langues installées</translation>
+    </message>
+    <message>
+        <source>No picture sets are installed.</source>
+        <translation>Aucun jeu d&apos;images n&apos;est installé.</translation>
+    </message>
+    <message>
+        <source>Installed picture sets: %1</source>
+        <translation>Jeux d&apos;images installés : %1</translation>
+    </message>
+    <message>
+        <source>Own pictures and sounds</source>
+        <translation>Images et sons personnels</translation>
+    </message>
+    <message>
+        <source>Folder of own pictures and sounds</source>
+        <translation>Dossier des images et sons personnels</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose a folder...</source>
+        <translation>C&amp;hoisir un dossier...</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Use the &amp;default pictures</source>
+        <translation>Utiliser les images par &amp;défaut</translation>
+    </message>
+    <message>
+        <source>Use the default pictures</source>
+        <translation>Utiliser les images par défaut</translation>
+    </message>
+    <message>
+        <source>Folder check</source>
+        <translation>Vérification du dossier</translation>
+    </message>
+    <message>
+        <source>Time limit</source>
+        <translation>Limite de temps</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the game after:</source>
+        <translation>&amp;Arrêter le jeu après :</translation>
+    </message>
+    <message>
+        <source>Then the game says goodbye and answers no more keys. It stays locked until a grown-up presses Ctrl + Alt + Q.</source>
+        <translation>Le jeu dit alors au revoir et ne répond plus aux touches. Il reste verrouillé jusqu&apos;à ce qu&apos;un adulte appuie sur Ctrl + Alt + Q.</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Lettres</translation>
+    </message>
+    <message>
+        <source>Show a letter by itself after 4 seconds without a &amp;key</source>
+        <translation>Montrer une lettre toute seule après 4 secondes sans &amp;touche</translation>
+    </message>
+    <message>
+        <source>Automatic letters</source>
+        <translation>Lettres automatiques</translation>
+    </message>
+    <message>
+        <source>Letters as c&amp;apitals (A B C)</source>
+        <translation>Lettres en &amp;majuscules (A B C)</translation>
+    </message>
+    <message>
+        <source>Letters as capitals</source>
+        <translation>Lettres en majuscules</translation>
+    </message>
+    <message>
+        <source>Letters as s&amp;mall letters (a b c)</source>
+        <translation>Lettres en m&amp;inuscules (a b c)</translation>
+    </message>
+    <message>
+        <source>Letters as small letters</source>
+        <translation>Lettres en minuscules</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 (not installed)</source>
+        <translation>%1 (non installée)</translation>
+    </message>
+    <message>
+        <source>The default pictures</source>
+        <translation>Les images par défaut</translation>
+    </message>
+    <message>
+        <source>This folder cannot be used:</source>
+        <translation>Ce dossier ne peut pas être utilisé :</translation>
+    </message>
+    <message>
+        <source>The folder is fine: the game will show its pictures.</source>
+        <translation>Le dossier convient : le jeu montrera ses images.</translation>
+    </message>
+    <message>
+        <source>Choose a folder of own pictures and sounds</source>
+        <translation>Choisir un dossier d&apos;images et de sons personnels</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue :</translation>
     </message>
 </context>
 </TS>

@@ -84,6 +84,41 @@ Questo dà a GNOME la risposta «Consenti» per Tapsy (%1), solo per il tuo uten
     </message>
 </context>
 <context>
+    <name>TContentCheck</name>
+    <message>
+        <source>The folder %1 is not there.</source>
+        <translation>La cartella %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>The folder has no TapsyV.ini, the file that says what each key shows.</source>
+        <translation>La cartella non ha TapsyV.ini, il file che dice che cosa mostra ogni tasto.</translation>
+    </message>
+    <message>
+        <source>TapsyV.ini has no section for these keys: %1.</source>
+        <translation>TapsyV.ini non ha una sezione per questi tasti: %1.</translation>
+    </message>
+    <message>
+        <source>The picture %1 of [%2] is not in the folder TapsyData.</source>
+        <translation>L&apos;immagine %1 di [%2] non è nella cartella TapsyData.</translation>
+    </message>
+    <message>
+        <source>The sound %1 of [%2] is not in the folder TapsyData.</source>
+        <translation>Il suono %1 di [%2] non è nella cartella TapsyData.</translation>
+    </message>
+    <message>
+        <source>The picture %1 of [%2] cannot be shown: %3</source>
+        <translation>L&apos;immagine %1 di [%2] non può essere mostrata: %3</translation>
+    </message>
+    <message>
+        <source>The sound %1 of [%2] cannot be played: %3</source>
+        <translation>Il suono %1 di [%2] non può essere riprodotto: %3</translation>
+    </message>
+    <message>
+        <source>And %1 more.</source>
+        <translation>E altri %1.</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>About</source>
@@ -125,6 +160,14 @@ Questo dà a GNOME la risposta «Consenti» per Tapsy (%1), solo per il tuo uten
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Impostazioni...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -165,6 +208,165 @@ Questo dà a GNOME la risposta «Consenti» per Tapsy (%1), solo per il tuo uten
     <message>
         <source>For grown-ups: hold Ctrl and Alt and click.</source>
         <translation>Per gli adulti: tieni premuti Ctrl e Alt e fai clic.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>These settings are read each time the game starts.</source>
+        <translation>Queste impostazioni vengono lette a ogni avvio del gioco.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Suono</translation>
+    </message>
+    <message>
+        <source>&amp;Play sounds</source>
+        <translation>Ri&amp;produci i suoni</translation>
+    </message>
+    <message>
+        <source>Play sounds</source>
+        <translation>Riproduci i suoni</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Volume:</translation>
+    </message>
+    <message>
+        <source>Language of the pictures and words</source>
+        <translation>Lingua delle immagini e delle parole</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Come il desktop</translation>
+    </message>
+    <message>
+        <source>Installed languages</source>
+        <translation>Lingue installate</translation>
+    </message>
+    <message>
+        <source>No picture sets are installed.</source>
+        <translation>Non è installato alcun set di immagini.</translation>
+    </message>
+    <message>
+        <source>Installed picture sets: %1</source>
+        <translation>Set di immagini installati: %1</translation>
+    </message>
+    <message>
+        <source>Own pictures and sounds</source>
+        <translation>Immagini e suoni propri</translation>
+    </message>
+    <message>
+        <source>Folder of own pictures and sounds</source>
+        <translation>Cartella di immagini e suoni propri</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose a folder...</source>
+        <translation>Sc&amp;egli una cartella...</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Scegli una cartella</translation>
+    </message>
+    <message>
+        <source>Use the &amp;default pictures</source>
+        <translation>Usa le immagini pre&amp;definite</translation>
+    </message>
+    <message>
+        <source>Use the default pictures</source>
+        <translation>Usa le immagini predefinite</translation>
+    </message>
+    <message>
+        <source>Folder check</source>
+        <translation>Controllo della cartella</translation>
+    </message>
+    <message>
+        <source>Time limit</source>
+        <translation>Limite di tempo</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minuti</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the game after:</source>
+        <translation>&amp;Ferma il gioco dopo:</translation>
+    </message>
+    <message>
+        <source>Then the game says goodbye and answers no more keys. It stays locked until a grown-up presses Ctrl + Alt + Q.</source>
+        <translation>Poi il gioco saluta e non risponde più ai tasti. Resta bloccato finché un adulto non preme Ctrl + Alt + Q.</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Lettere</translation>
+    </message>
+    <message>
+        <source>Show a letter by itself after 4 seconds without a &amp;key</source>
+        <translation>Mostra una lettera da sola dopo 4 secondi senza &amp;tasti</translation>
+    </message>
+    <message>
+        <source>Automatic letters</source>
+        <translation>Lettere automatiche</translation>
+    </message>
+    <message>
+        <source>Letters as c&amp;apitals (A B C)</source>
+        <translation>Lettere &amp;maiuscole (A B C)</translation>
+    </message>
+    <message>
+        <source>Letters as capitals</source>
+        <translation>Lettere maiuscole</translation>
+    </message>
+    <message>
+        <source>Letters as s&amp;mall letters (a b c)</source>
+        <translation>Lettere m&amp;inuscole (a b c)</translation>
+    </message>
+    <message>
+        <source>Letters as small letters</source>
+        <translation>Lettere minuscole</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>%1 (not installed)</source>
+        <translation>%1 (non installata)</translation>
+    </message>
+    <message>
+        <source>The default pictures</source>
+        <translation>Le immagini predefinite</translation>
+    </message>
+    <message>
+        <source>This folder cannot be used:</source>
+        <translation>Questa cartella non può essere usata:</translation>
+    </message>
+    <message>
+        <source>The folder is fine: the game will show its pictures.</source>
+        <translation>La cartella va bene: il gioco mostrerà le sue immagini.</translation>
+    </message>
+    <message>
+        <source>Choose a folder of own pictures and sounds</source>
+        <translation>Scegli una cartella di immagini e suoni propri</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Lingua:</translation>
     </message>
 </context>
 </TS>

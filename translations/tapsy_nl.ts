@@ -84,6 +84,41 @@ Hiermee krijgt GNOME het antwoord ‘Toestaan’ voor Tapsy (%1), alleen voor uw
     </message>
 </context>
 <context>
+    <name>TContentCheck</name>
+    <message>
+        <source>The folder %1 is not there.</source>
+        <translation>De map %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The folder has no TapsyV.ini, the file that says what each key shows.</source>
+        <translation>De map heeft geen TapsyV.ini, het bestand dat zegt wat elke toets toont.</translation>
+    </message>
+    <message>
+        <source>TapsyV.ini has no section for these keys: %1.</source>
+        <translation>TapsyV.ini heeft geen sectie voor deze toetsen: %1.</translation>
+    </message>
+    <message>
+        <source>The picture %1 of [%2] is not in the folder TapsyData.</source>
+        <translation>Het plaatje %1 van [%2] staat niet in de map TapsyData.</translation>
+    </message>
+    <message>
+        <source>The sound %1 of [%2] is not in the folder TapsyData.</source>
+        <translation>Het geluid %1 van [%2] staat niet in de map TapsyData.</translation>
+    </message>
+    <message>
+        <source>The picture %1 of [%2] cannot be shown: %3</source>
+        <translation>Het plaatje %1 van [%2] kan niet worden getoond: %3</translation>
+    </message>
+    <message>
+        <source>The sound %1 of [%2] cannot be played: %3</source>
+        <translation>Het geluid %1 van [%2] kan niet worden afgespeeld: %3</translation>
+    </message>
+    <message>
+        <source>And %1 more.</source>
+        <translation>En nog %1.</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>About</source>
@@ -125,6 +160,14 @@ Hiermee krijgt GNOME het antwoord ‘Toestaan’ voor Tapsy (%1), alleen voor uw
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Instellingen...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -165,6 +208,165 @@ Hiermee krijgt GNOME het antwoord ‘Toestaan’ voor Tapsy (%1), alleen voor uw
     <message>
         <source>For grown-ups: hold Ctrl and Alt and click.</source>
         <translation>Voor volwassenen: houd Ctrl en Alt ingedrukt en klik.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>These settings are read each time the game starts.</source>
+        <translation>Deze instellingen worden gelezen telkens als het spel start.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Geluid</translation>
+    </message>
+    <message>
+        <source>&amp;Play sounds</source>
+        <translation>Geluiden a&amp;fspelen</translation>
+    </message>
+    <message>
+        <source>Play sounds</source>
+        <translation>Geluiden afspelen</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Volume:</translation>
+    </message>
+    <message>
+        <source>Language of the pictures and words</source>
+        <translation>Taal van de plaatjes en woorden</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Zoals het bureaublad</translation>
+    </message>
+    <message>
+        <source>Installed languages</source>
+        <translation>Geïnstalleerde talen</translation>
+    </message>
+    <message>
+        <source>No picture sets are installed.</source>
+        <translation>Er zijn geen plaatjessets geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>Installed picture sets: %1</source>
+        <translation>Geïnstalleerde plaatjessets: %1</translation>
+    </message>
+    <message>
+        <source>Own pictures and sounds</source>
+        <translation>Eigen plaatjes en geluiden</translation>
+    </message>
+    <message>
+        <source>Folder of own pictures and sounds</source>
+        <translation>Map met eigen plaatjes en geluiden</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose a folder...</source>
+        <translation>Map &amp;kiezen...</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Map kiezen</translation>
+    </message>
+    <message>
+        <source>Use the &amp;default pictures</source>
+        <translation>&amp;Standaardplaatjes gebruiken</translation>
+    </message>
+    <message>
+        <source>Use the default pictures</source>
+        <translation>Standaardplaatjes gebruiken</translation>
+    </message>
+    <message>
+        <source>Folder check</source>
+        <translation>Controle van de map</translation>
+    </message>
+    <message>
+        <source>Time limit</source>
+        <translation>Tijdslimiet</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minuten</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the game after:</source>
+        <translation>Spel &amp;stoppen na:</translation>
+    </message>
+    <message>
+        <source>Then the game says goodbye and answers no more keys. It stays locked until a grown-up presses Ctrl + Alt + Q.</source>
+        <translation>Dan neemt het spel afscheid en reageert het niet meer op toetsen. Het blijft vergrendeld tot een volwassene op Ctrl + Alt + Q drukt.</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Letters</translation>
+    </message>
+    <message>
+        <source>Show a letter by itself after 4 seconds without a &amp;key</source>
+        <translation>Na 4 seconden zonder &amp;toets vanzelf een letter tonen</translation>
+    </message>
+    <message>
+        <source>Automatic letters</source>
+        <translation>Automatische letters</translation>
+    </message>
+    <message>
+        <source>Letters as c&amp;apitals (A B C)</source>
+        <translation>Letters als &amp;hoofdletters (A B C)</translation>
+    </message>
+    <message>
+        <source>Letters as capitals</source>
+        <translation>Letters als hoofdletters</translation>
+    </message>
+    <message>
+        <source>Letters as s&amp;mall letters (a b c)</source>
+        <translation>Letters als &amp;kleine letters (a b c)</translation>
+    </message>
+    <message>
+        <source>Letters as small letters</source>
+        <translation>Letters als kleine letters</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>%1 (not installed)</source>
+        <translation>%1 (niet geïnstalleerd)</translation>
+    </message>
+    <message>
+        <source>The default pictures</source>
+        <translation>De standaardplaatjes</translation>
+    </message>
+    <message>
+        <source>This folder cannot be used:</source>
+        <translation>Deze map kan niet worden gebruikt:</translation>
+    </message>
+    <message>
+        <source>The folder is fine: the game will show its pictures.</source>
+        <translation>De map is in orde: het spel toont de plaatjes eruit.</translation>
+    </message>
+    <message>
+        <source>Choose a folder of own pictures and sounds</source>
+        <translation>Kies een map met eigen plaatjes en geluiden</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>T&amp;aal:</translation>
     </message>
 </context>
 </TS>

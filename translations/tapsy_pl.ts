@@ -84,6 +84,41 @@ Ten przycisk zapisuje dla GNOME odpowiedź „Zezwól” dla Tapsy (%1), tylko d
     </message>
 </context>
 <context>
+    <name>TContentCheck</name>
+    <message>
+        <source>The folder %1 is not there.</source>
+        <translation>Folder %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The folder has no TapsyV.ini, the file that says what each key shows.</source>
+        <translation>W folderze brak pliku TapsyV.ini, który mówi, co pokazuje każdy klawisz.</translation>
+    </message>
+    <message>
+        <source>TapsyV.ini has no section for these keys: %1.</source>
+        <translation>TapsyV.ini nie ma sekcji dla tych klawiszy: %1.</translation>
+    </message>
+    <message>
+        <source>The picture %1 of [%2] is not in the folder TapsyData.</source>
+        <translation>Obrazka %1 z [%2] nie ma w folderze TapsyData.</translation>
+    </message>
+    <message>
+        <source>The sound %1 of [%2] is not in the folder TapsyData.</source>
+        <translation>Dźwięku %1 z [%2] nie ma w folderze TapsyData.</translation>
+    </message>
+    <message>
+        <source>The picture %1 of [%2] cannot be shown: %3</source>
+        <translation>Obrazka %1 z [%2] nie można pokazać: %3</translation>
+    </message>
+    <message>
+        <source>The sound %1 of [%2] cannot be played: %3</source>
+        <translation>Dźwięku %1 z [%2] nie można odtworzyć: %3</translation>
+    </message>
+    <message>
+        <source>And %1 more.</source>
+        <translation>I jeszcze %1.</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>About</source>
@@ -125,6 +160,14 @@ Ten przycisk zapisuje dla GNOME odpowiedź „Zezwól” dla Tapsy (%1), tylko d
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ustawienia...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -165,6 +208,165 @@ Ten przycisk zapisuje dla GNOME odpowiedź „Zezwól” dla Tapsy (%1), tylko d
     <message>
         <source>For grown-ups: hold Ctrl and Alt and click.</source>
         <translation>Dla dorosłych: przytrzymaj Ctrl i Alt i kliknij.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>These settings are read each time the game starts.</source>
+        <translation>Te ustawienia są odczytywane przy każdym uruchomieniu gry.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Dźwięk</translation>
+    </message>
+    <message>
+        <source>&amp;Play sounds</source>
+        <translation>&amp;Odtwarzaj dźwięki</translation>
+    </message>
+    <message>
+        <source>Play sounds</source>
+        <translation>Odtwarzaj dźwięki</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Głośność</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Głośność:</translation>
+    </message>
+    <message>
+        <source>Language of the pictures and words</source>
+        <translation>Język obrazków i słów</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Jak pulpit</translation>
+    </message>
+    <message>
+        <source>Installed languages</source>
+        <translation>Zainstalowane języki</translation>
+    </message>
+    <message>
+        <source>No picture sets are installed.</source>
+        <translation>Nie zainstalowano żadnych zestawów obrazków.</translation>
+    </message>
+    <message>
+        <source>Installed picture sets: %1</source>
+        <translation>Zainstalowane zestawy obrazków: %1</translation>
+    </message>
+    <message>
+        <source>Own pictures and sounds</source>
+        <translation>Własne obrazki i dźwięki</translation>
+    </message>
+    <message>
+        <source>Folder of own pictures and sounds</source>
+        <translation>Folder z własnymi obrazkami i dźwiękami</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose a folder...</source>
+        <translation>&amp;Wybierz folder...</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Wybierz folder</translation>
+    </message>
+    <message>
+        <source>Use the &amp;default pictures</source>
+        <translation>Użyj obrazków &amp;domyślnych</translation>
+    </message>
+    <message>
+        <source>Use the default pictures</source>
+        <translation>Użyj obrazków domyślnych</translation>
+    </message>
+    <message>
+        <source>Folder check</source>
+        <translation>Sprawdzenie folderu</translation>
+    </message>
+    <message>
+        <source>Time limit</source>
+        <translation>Limit czasu</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wyłączony</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minut</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the game after:</source>
+        <translation>&amp;Zatrzymaj grę po:</translation>
+    </message>
+    <message>
+        <source>Then the game says goodbye and answers no more keys. It stays locked until a grown-up presses Ctrl + Alt + Q.</source>
+        <translation>Wtedy gra się żegna i nie reaguje już na klawisze. Pozostaje zablokowana, dopóki dorosły nie naciśnie Ctrl + Alt + Q.</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Litery</translation>
+    </message>
+    <message>
+        <source>Show a letter by itself after 4 seconds without a &amp;key</source>
+        <translation>Pokaż literę samoczynnie po 4 sekundach bez &amp;klawisza</translation>
+    </message>
+    <message>
+        <source>Automatic letters</source>
+        <translation>Automatyczne litery</translation>
+    </message>
+    <message>
+        <source>Letters as c&amp;apitals (A B C)</source>
+        <translation>Litery &amp;wielkie (A B C)</translation>
+    </message>
+    <message>
+        <source>Letters as capitals</source>
+        <translation>Litery wielkie</translation>
+    </message>
+    <message>
+        <source>Letters as s&amp;mall letters (a b c)</source>
+        <translation>Litery &amp;małe (a b c)</translation>
+    </message>
+    <message>
+        <source>Letters as small letters</source>
+        <translation>Litery małe</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>%1 (not installed)</source>
+        <translation>%1 (nie zainstalowany)</translation>
+    </message>
+    <message>
+        <source>The default pictures</source>
+        <translation>Obrazki domyślne</translation>
+    </message>
+    <message>
+        <source>This folder cannot be used:</source>
+        <translation>Tego folderu nie można użyć:</translation>
+    </message>
+    <message>
+        <source>The folder is fine: the game will show its pictures.</source>
+        <translation>Folder jest w porządku: gra pokaże jego obrazki.</translation>
+    </message>
+    <message>
+        <source>Choose a folder of own pictures and sounds</source>
+        <translation>Wybierz folder z własnymi obrazkami i dźwiękami</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Język:</translation>
     </message>
 </context>
 </TS>

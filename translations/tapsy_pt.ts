@@ -84,6 +84,41 @@ Isto dá ao GNOME a resposta «Permitir» para o Tapsy (%1), apenas para o seu u
     </message>
 </context>
 <context>
+    <name>TContentCheck</name>
+    <message>
+        <source>The folder %1 is not there.</source>
+        <translation>A pasta %1 não existe.</translation>
+    </message>
+    <message>
+        <source>The folder has no TapsyV.ini, the file that says what each key shows.</source>
+        <translation>A pasta não tem TapsyV.ini, o ficheiro que diz o que cada tecla mostra.</translation>
+    </message>
+    <message>
+        <source>TapsyV.ini has no section for these keys: %1.</source>
+        <translation>TapsyV.ini não tem secção para estas teclas: %1.</translation>
+    </message>
+    <message>
+        <source>The picture %1 of [%2] is not in the folder TapsyData.</source>
+        <translation>A imagem %1 de [%2] não está na pasta TapsyData.</translation>
+    </message>
+    <message>
+        <source>The sound %1 of [%2] is not in the folder TapsyData.</source>
+        <translation>O som %1 de [%2] não está na pasta TapsyData.</translation>
+    </message>
+    <message>
+        <source>The picture %1 of [%2] cannot be shown: %3</source>
+        <translation>A imagem %1 de [%2] não pode ser mostrada: %3</translation>
+    </message>
+    <message>
+        <source>The sound %1 of [%2] cannot be played: %3</source>
+        <translation>O som %1 de [%2] não pode ser reproduzido: %3</translation>
+    </message>
+    <message>
+        <source>And %1 more.</source>
+        <translation>E mais %1.</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>About</source>
@@ -125,6 +160,14 @@ Isto dá ao GNOME a resposta «Permitir» para o Tapsy (%1), apenas para o seu u
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Definições...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -165,6 +208,165 @@ Isto dá ao GNOME a resposta «Permitir» para o Tapsy (%1), apenas para o seu u
     <message>
         <source>For grown-ups: hold Ctrl and Alt and click.</source>
         <translation>Para adultos: segure Ctrl e Alt e clique.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>These settings are read each time the game starts.</source>
+        <translation>Estas definições são lidas sempre que o jogo começa.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>&amp;Play sounds</source>
+        <translation>Re&amp;produzir sons</translation>
+    </message>
+    <message>
+        <source>Play sounds</source>
+        <translation>Reproduzir sons</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Volume:</translation>
+    </message>
+    <message>
+        <source>Language of the pictures and words</source>
+        <translation>Língua das imagens e das palavras</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Como o ambiente de trabalho</translation>
+    </message>
+    <message>
+        <source>Installed languages</source>
+        <translation>Línguas instaladas</translation>
+    </message>
+    <message>
+        <source>No picture sets are installed.</source>
+        <translation>Não está instalado nenhum conjunto de imagens.</translation>
+    </message>
+    <message>
+        <source>Installed picture sets: %1</source>
+        <translation>Conjuntos de imagens instalados: %1</translation>
+    </message>
+    <message>
+        <source>Own pictures and sounds</source>
+        <translation>Imagens e sons próprios</translation>
+    </message>
+    <message>
+        <source>Folder of own pictures and sounds</source>
+        <translation>Pasta de imagens e sons próprios</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose a folder...</source>
+        <translation>Escol&amp;her uma pasta...</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Escolher uma pasta</translation>
+    </message>
+    <message>
+        <source>Use the &amp;default pictures</source>
+        <translation>Usar as imagens pre&amp;definidas</translation>
+    </message>
+    <message>
+        <source>Use the default pictures</source>
+        <translation>Usar as imagens predefinidas</translation>
+    </message>
+    <message>
+        <source>Folder check</source>
+        <translation>Verificação da pasta</translation>
+    </message>
+    <message>
+        <source>Time limit</source>
+        <translation>Limite de tempo</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the game after:</source>
+        <translation>&amp;Parar o jogo após:</translation>
+    </message>
+    <message>
+        <source>Then the game says goodbye and answers no more keys. It stays locked until a grown-up presses Ctrl + Alt + Q.</source>
+        <translation>Depois o jogo despede-se e não responde a mais teclas. Fica bloqueado até um adulto premir Ctrl + Alt + Q.</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <source>Show a letter by itself after 4 seconds without a &amp;key</source>
+        <translation>Mostrar uma letra sozinha após 4 segundos sem &amp;tecla</translation>
+    </message>
+    <message>
+        <source>Automatic letters</source>
+        <translation>Letras automáticas</translation>
+    </message>
+    <message>
+        <source>Letters as c&amp;apitals (A B C)</source>
+        <translation>Letras &amp;maiúsculas (A B C)</translation>
+    </message>
+    <message>
+        <source>Letters as capitals</source>
+        <translation>Letras maiúsculas</translation>
+    </message>
+    <message>
+        <source>Letters as s&amp;mall letters (a b c)</source>
+        <translation>Letras m&amp;inúsculas (a b c)</translation>
+    </message>
+    <message>
+        <source>Letters as small letters</source>
+        <translation>Letras minúsculas</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 (not installed)</source>
+        <translation>%1 (não instalada)</translation>
+    </message>
+    <message>
+        <source>The default pictures</source>
+        <translation>As imagens predefinidas</translation>
+    </message>
+    <message>
+        <source>This folder cannot be used:</source>
+        <translation>Esta pasta não pode ser usada:</translation>
+    </message>
+    <message>
+        <source>The folder is fine: the game will show its pictures.</source>
+        <translation>A pasta está bem: o jogo vai mostrar as suas imagens.</translation>
+    </message>
+    <message>
+        <source>Choose a folder of own pictures and sounds</source>
+        <translation>Escolher uma pasta de imagens e sons próprios</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Língua:</translation>
     </message>
 </context>
 </TS>

@@ -84,6 +84,41 @@ This gives GNOME the answer Allow for Tapsy (%1), for your user only, in the des
     </message>
 </context>
 <context>
+    <name>TContentCheck</name>
+    <message>
+        <source>The folder %1 is not there.</source>
+        <translation>Папки %1 нет.</translation>
+    </message>
+    <message>
+        <source>The folder has no TapsyV.ini, the file that says what each key shows.</source>
+        <translation>В папке нет TapsyV.ini — файла, который говорит, что показывает каждая клавиша.</translation>
+    </message>
+    <message>
+        <source>TapsyV.ini has no section for these keys: %1.</source>
+        <translation>В TapsyV.ini нет раздела для этих клавиш: %1.</translation>
+    </message>
+    <message>
+        <source>The picture %1 of [%2] is not in the folder TapsyData.</source>
+        <translation>Картинки %1 из [%2] нет в папке TapsyData.</translation>
+    </message>
+    <message>
+        <source>The sound %1 of [%2] is not in the folder TapsyData.</source>
+        <translation>Звука %1 из [%2] нет в папке TapsyData.</translation>
+    </message>
+    <message>
+        <source>The picture %1 of [%2] cannot be shown: %3</source>
+        <translation>Картинку %1 из [%2] нельзя показать: %3</translation>
+    </message>
+    <message>
+        <source>The sound %1 of [%2] cannot be played: %3</source>
+        <translation>Звук %1 из [%2] нельзя воспроизвести: %3</translation>
+    </message>
+    <message>
+        <source>And %1 more.</source>
+        <translation>И ещё %1.</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>About</source>
@@ -125,6 +160,14 @@ This gives GNOME the answer Allow for Tapsy (%1), for your user only, in the des
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Настройки...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -165,6 +208,165 @@ This gives GNOME the answer Allow for Tapsy (%1), for your user only, in the des
     <message>
         <source>For grown-ups: hold Ctrl and Alt and click.</source>
         <translation>Для взрослых: удерживайте Ctrl и Alt и щёлкните.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>These settings are read each time the game starts.</source>
+        <translation>Эти настройки читаются при каждом запуске игры.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>&amp;Play sounds</source>
+        <translation>&amp;Воспроизводить звуки</translation>
+    </message>
+    <message>
+        <source>Play sounds</source>
+        <translation>Воспроизводить звуки</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Громкость</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Громкость:</translation>
+    </message>
+    <message>
+        <source>Language of the pictures and words</source>
+        <translation>Язык картинок и слов</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Как на рабочем столе</translation>
+    </message>
+    <message>
+        <source>Installed languages</source>
+        <translation>Установленные языки</translation>
+    </message>
+    <message>
+        <source>No picture sets are installed.</source>
+        <translation>Наборы картинок не установлены.</translation>
+    </message>
+    <message>
+        <source>Installed picture sets: %1</source>
+        <translation>Установленные наборы картинок: %1</translation>
+    </message>
+    <message>
+        <source>Own pictures and sounds</source>
+        <translation>Свои картинки и звуки</translation>
+    </message>
+    <message>
+        <source>Folder of own pictures and sounds</source>
+        <translation>Папка со своими картинками и звуками</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose a folder...</source>
+        <translation>&amp;Выбрать папку...</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Выбрать папку</translation>
+    </message>
+    <message>
+        <source>Use the &amp;default pictures</source>
+        <translation>Картинки по &amp;умолчанию</translation>
+    </message>
+    <message>
+        <source>Use the default pictures</source>
+        <translation>Использовать картинки по умолчанию</translation>
+    </message>
+    <message>
+        <source>Folder check</source>
+        <translation>Проверка папки</translation>
+    </message>
+    <message>
+        <source>Time limit</source>
+        <translation>Ограничение времени</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выключено</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 минут</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the game after:</source>
+        <translation>&amp;Остановить игру через:</translation>
+    </message>
+    <message>
+        <source>Then the game says goodbye and answers no more keys. It stays locked until a grown-up presses Ctrl + Alt + Q.</source>
+        <translation>Затем игра прощается и больше не отвечает на клавиши. Она остаётся заблокированной, пока взрослый не нажмёт Ctrl + Alt + Q.</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Буквы</translation>
+    </message>
+    <message>
+        <source>Show a letter by itself after 4 seconds without a &amp;key</source>
+        <translation>Показывать букву сама по себе через 4 секунды без &amp;нажатий</translation>
+    </message>
+    <message>
+        <source>Automatic letters</source>
+        <translation>Автоматические буквы</translation>
+    </message>
+    <message>
+        <source>Letters as c&amp;apitals (A B C)</source>
+        <translation>Буквы &amp;заглавные (А Б В)</translation>
+    </message>
+    <message>
+        <source>Letters as capitals</source>
+        <translation>Буквы заглавные</translation>
+    </message>
+    <message>
+        <source>Letters as s&amp;mall letters (a b c)</source>
+        <translation>Буквы &amp;строчные (а б в)</translation>
+    </message>
+    <message>
+        <source>Letters as small letters</source>
+        <translation>Буквы строчные</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>%1 (not installed)</source>
+        <translation>%1 (не установлен)</translation>
+    </message>
+    <message>
+        <source>The default pictures</source>
+        <translation>Картинки по умолчанию</translation>
+    </message>
+    <message>
+        <source>This folder cannot be used:</source>
+        <translation>Эту папку нельзя использовать:</translation>
+    </message>
+    <message>
+        <source>The folder is fine: the game will show its pictures.</source>
+        <translation>Папка подходит: игра будет показывать её картинки.</translation>
+    </message>
+    <message>
+        <source>Choose a folder of own pictures and sounds</source>
+        <translation>Выберите папку со своими картинками и звуками</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Язык:</translation>
     </message>
 </context>
 </TS>

@@ -84,6 +84,41 @@ Detta ger GNOME svaret ”Tillåt” för Tapsy (%1), bara för din användare, 
     </message>
 </context>
 <context>
+    <name>TContentCheck</name>
+    <message>
+        <source>The folder %1 is not there.</source>
+        <translation>Mappen %1 finns inte.</translation>
+    </message>
+    <message>
+        <source>The folder has no TapsyV.ini, the file that says what each key shows.</source>
+        <translation>Mappen saknar TapsyV.ini, filen som säger vad varje tangent visar.</translation>
+    </message>
+    <message>
+        <source>TapsyV.ini has no section for these keys: %1.</source>
+        <translation>TapsyV.ini saknar avsnitt för de här tangenterna: %1.</translation>
+    </message>
+    <message>
+        <source>The picture %1 of [%2] is not in the folder TapsyData.</source>
+        <translation>Bilden %1 i [%2] finns inte i mappen TapsyData.</translation>
+    </message>
+    <message>
+        <source>The sound %1 of [%2] is not in the folder TapsyData.</source>
+        <translation>Ljudet %1 i [%2] finns inte i mappen TapsyData.</translation>
+    </message>
+    <message>
+        <source>The picture %1 of [%2] cannot be shown: %3</source>
+        <translation>Bilden %1 i [%2] kan inte visas: %3</translation>
+    </message>
+    <message>
+        <source>The sound %1 of [%2] cannot be played: %3</source>
+        <translation>Ljudet %1 i [%2] kan inte spelas: %3</translation>
+    </message>
+    <message>
+        <source>And %1 more.</source>
+        <translation>Och %1 till.</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>About</source>
@@ -125,6 +160,14 @@ Detta ger GNOME svaret ”Tillåt” för Tapsy (%1), bara för din användare, 
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Inställningar...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Inställningar</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -165,6 +208,165 @@ Detta ger GNOME svaret ”Tillåt” för Tapsy (%1), bara för din användare, 
     <message>
         <source>For grown-ups: hold Ctrl and Alt and click.</source>
         <translation>För vuxna: håll ned Ctrl och Alt och klicka.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>These settings are read each time the game starts.</source>
+        <translation>Inställningarna läses varje gång spelet startar.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ljud</translation>
+    </message>
+    <message>
+        <source>&amp;Play sounds</source>
+        <translation>&amp;Spela ljud</translation>
+    </message>
+    <message>
+        <source>Play sounds</source>
+        <translation>Spela ljud</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volym</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Volym:</translation>
+    </message>
+    <message>
+        <source>Language of the pictures and words</source>
+        <translation>Språk för bilder och ord</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Som skrivbordet</translation>
+    </message>
+    <message>
+        <source>Installed languages</source>
+        <translation>Installerade språk</translation>
+    </message>
+    <message>
+        <source>No picture sets are installed.</source>
+        <translation>Inga bilduppsättningar är installerade.</translation>
+    </message>
+    <message>
+        <source>Installed picture sets: %1</source>
+        <translation>Installerade bilduppsättningar: %1</translation>
+    </message>
+    <message>
+        <source>Own pictures and sounds</source>
+        <translation>Egna bilder och ljud</translation>
+    </message>
+    <message>
+        <source>Folder of own pictures and sounds</source>
+        <translation>Mapp med egna bilder och ljud</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose a folder...</source>
+        <translation>Väl&amp;j en mapp...</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Välj en mapp</translation>
+    </message>
+    <message>
+        <source>Use the &amp;default pictures</source>
+        <translation>Använd &amp;standardbilderna</translation>
+    </message>
+    <message>
+        <source>Use the default pictures</source>
+        <translation>Använd standardbilderna</translation>
+    </message>
+    <message>
+        <source>Folder check</source>
+        <translation>Kontroll av mappen</translation>
+    </message>
+    <message>
+        <source>Time limit</source>
+        <translation>Tidsgräns</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Av</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minuter</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the game after:</source>
+        <translation>&amp;Avsluta spelet efter:</translation>
+    </message>
+    <message>
+        <source>Then the game says goodbye and answers no more keys. It stays locked until a grown-up presses Ctrl + Alt + Q.</source>
+        <translation>Då säger spelet hej då och svarar inte längre på tangenter. Det förblir låst tills en vuxen trycker Ctrl + Alt + Q.</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Bokstäver</translation>
+    </message>
+    <message>
+        <source>Show a letter by itself after 4 seconds without a &amp;key</source>
+        <translation>Visa en bokstav av sig själv efter 4 sekunder utan &amp;tangent</translation>
+    </message>
+    <message>
+        <source>Automatic letters</source>
+        <translation>Automatiska bokstäver</translation>
+    </message>
+    <message>
+        <source>Letters as c&amp;apitals (A B C)</source>
+        <translation>Bokstäver som &amp;versaler (A B C)</translation>
+    </message>
+    <message>
+        <source>Letters as capitals</source>
+        <translation>Bokstäver som versaler</translation>
+    </message>
+    <message>
+        <source>Letters as s&amp;mall letters (a b c)</source>
+        <translation>Bokstäver som &amp;gemener (a b c)</translation>
+    </message>
+    <message>
+        <source>Letters as small letters</source>
+        <translation>Bokstäver som gemener</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>%1 (not installed)</source>
+        <translation>%1 (inte installerat)</translation>
+    </message>
+    <message>
+        <source>The default pictures</source>
+        <translation>Standardbilderna</translation>
+    </message>
+    <message>
+        <source>This folder cannot be used:</source>
+        <translation>Den här mappen kan inte användas:</translation>
+    </message>
+    <message>
+        <source>The folder is fine: the game will show its pictures.</source>
+        <translation>Mappen är bra: spelet visar dess bilder.</translation>
+    </message>
+    <message>
+        <source>Choose a folder of own pictures and sounds</source>
+        <translation>Välj en mapp med egna bilder och ljud</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>S&amp;pråk:</translation>
     </message>
 </context>
 </TS>

@@ -84,6 +84,41 @@ Bu işlem, masaüstünün izin deposuna yalnızca sizin kullanıcınız için Ta
     </message>
 </context>
 <context>
+    <name>TContentCheck</name>
+    <message>
+        <source>The folder %1 is not there.</source>
+        <translation>%1 klasörü yok.</translation>
+    </message>
+    <message>
+        <source>The folder has no TapsyV.ini, the file that says what each key shows.</source>
+        <translation>Klasörde TapsyV.ini yok; her tuşun ne göstereceğini bu dosya söyler.</translation>
+    </message>
+    <message>
+        <source>TapsyV.ini has no section for these keys: %1.</source>
+        <translation>TapsyV.ini bu tuşlar için bölüm içermiyor: %1.</translation>
+    </message>
+    <message>
+        <source>The picture %1 of [%2] is not in the folder TapsyData.</source>
+        <translation>[%2] bölümünün %1 resmi TapsyData klasöründe yok.</translation>
+    </message>
+    <message>
+        <source>The sound %1 of [%2] is not in the folder TapsyData.</source>
+        <translation>[%2] bölümünün %1 sesi TapsyData klasöründe yok.</translation>
+    </message>
+    <message>
+        <source>The picture %1 of [%2] cannot be shown: %3</source>
+        <translation>[%2] bölümünün %1 resmi gösterilemiyor: %3</translation>
+    </message>
+    <message>
+        <source>The sound %1 of [%2] cannot be played: %3</source>
+        <translation>[%2] bölümünün %1 sesi çalınamıyor: %3</translation>
+    </message>
+    <message>
+        <source>And %1 more.</source>
+        <translation>Ve %1 tane daha.</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAbout</name>
     <message>
         <source>About</source>
@@ -125,6 +160,14 @@ Bu işlem, masaüstünün izin deposuna yalnızca sizin kullanıcınız için Ta
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ayarlar...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -165,6 +208,165 @@ Bu işlem, masaüstünün izin deposuna yalnızca sizin kullanıcınız için Ta
     <message>
         <source>For grown-ups: hold Ctrl and Alt and click.</source>
         <translation>Yetişkinler için: Ctrl ve Alt tuşlarını basılı tutup tıklayın.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>These settings are read each time the game starts.</source>
+        <translation>Bu ayarlar oyun her başladığında okunur.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ses</translation>
+    </message>
+    <message>
+        <source>&amp;Play sounds</source>
+        <translation>Sesleri &amp;çal</translation>
+    </message>
+    <message>
+        <source>Play sounds</source>
+        <translation>Sesleri çal</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Ses düzeyi</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>Ses &amp;düzeyi:</translation>
+    </message>
+    <message>
+        <source>Language of the pictures and words</source>
+        <translation>Resimlerin ve sözcüklerin dili</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Masaüstündeki gibi</translation>
+    </message>
+    <message>
+        <source>Installed languages</source>
+        <translation>Kurulu diller</translation>
+    </message>
+    <message>
+        <source>No picture sets are installed.</source>
+        <translation>Kurulu resim takımı yok.</translation>
+    </message>
+    <message>
+        <source>Installed picture sets: %1</source>
+        <translation>Kurulu resim takımları: %1</translation>
+    </message>
+    <message>
+        <source>Own pictures and sounds</source>
+        <translation>Kendi resimleriniz ve sesleriniz</translation>
+    </message>
+    <message>
+        <source>Folder of own pictures and sounds</source>
+        <translation>Kendi resim ve seslerinizin klasörü</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose a folder...</source>
+        <translation>&amp;Klasör seç...</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Klasör seç</translation>
+    </message>
+    <message>
+        <source>Use the &amp;default pictures</source>
+        <translation>&amp;Varsayılan resimleri kullan</translation>
+    </message>
+    <message>
+        <source>Use the default pictures</source>
+        <translation>Varsayılan resimleri kullan</translation>
+    </message>
+    <message>
+        <source>Folder check</source>
+        <translation>Klasör denetimi</translation>
+    </message>
+    <message>
+        <source>Time limit</source>
+        <translation>Süre sınırı</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 dakika</translation>
+    </message>
+    <message>
+        <source>&amp;Stop the game after:</source>
+        <translation>Oyunu şu süre sonra &amp;durdur:</translation>
+    </message>
+    <message>
+        <source>Then the game says goodbye and answers no more keys. It stays locked until a grown-up presses Ctrl + Alt + Q.</source>
+        <translation>Sonra oyun hoşça kal der ve artık tuşlara yanıt vermez. Bir yetişkin Ctrl + Alt + Q tuşlarına basana kadar kilitli kalır.</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Harfler</translation>
+    </message>
+    <message>
+        <source>Show a letter by itself after 4 seconds without a &amp;key</source>
+        <translation>4 saniye &amp;tuşa basılmazsa kendiliğinden bir harf göster</translation>
+    </message>
+    <message>
+        <source>Automatic letters</source>
+        <translation>Otomatik harfler</translation>
+    </message>
+    <message>
+        <source>Letters as c&amp;apitals (A B C)</source>
+        <translation>Harfler &amp;büyük (A B C)</translation>
+    </message>
+    <message>
+        <source>Letters as capitals</source>
+        <translation>Harfler büyük</translation>
+    </message>
+    <message>
+        <source>Letters as s&amp;mall letters (a b c)</source>
+        <translation>Harfler &amp;küçük (a b c)</translation>
+    </message>
+    <message>
+        <source>Letters as small letters</source>
+        <translation>Harfler küçük</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>%1 (not installed)</source>
+        <translation>%1 (kurulu değil)</translation>
+    </message>
+    <message>
+        <source>The default pictures</source>
+        <translation>Varsayılan resimler</translation>
+    </message>
+    <message>
+        <source>This folder cannot be used:</source>
+        <translation>Bu klasör kullanılamaz:</translation>
+    </message>
+    <message>
+        <source>The folder is fine: the game will show its pictures.</source>
+        <translation>Klasör uygun: oyun bu klasörün resimlerini gösterecek.</translation>
+    </message>
+    <message>
+        <source>Choose a folder of own pictures and sounds</source>
+        <translation>Kendi resim ve seslerinizin klasörünü seçin</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>D&amp;il:</translation>
     </message>
 </context>
 </TS>

@@ -41,11 +41,12 @@ QPushButton* MakeButton(QWidget* Parent, const char* Name, const QString& Captio
 
 } // namespace
 
-TfrmAbout::TfrmAbout(QWidget* Parent, const QString& ExecutablePath)
+TfrmAbout::TfrmAbout(QWidget* Parent, const QString& ExecutablePath, TSettingsServices Services)
     : QWidget(Parent,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint)
     , m_executablePath(ExecutablePath)
+    , m_services(std::move(Services))
 {
     CreateComponents();
     FormCreate(this);
@@ -105,6 +106,12 @@ void TfrmAbout::CreateComponents()
     connect(btnAllowLockdown, &QPushButton::clicked, this,
         [this] { btnAllowLockdownClick(btnAllowLockdown); });
     connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(btnClose); });
+    // Right of the links, where the window has room; in the tab order after the consent.
+    btnSettings = MakeButton(this, "btnSettings", tr("Settings..."), QRect(304, 196, 97, 25));
+    btnSettings->setAccessibleName(tr("Settings"));
+    connect(btnSettings, &QPushButton::clicked, this, [this] { btnSettingsClick(btnSettings); });
+    setTabOrder(btnAllowLockdown, btnSettings);
+    setTabOrder(btnSettings, btnClose);
 }
 
 void TfrmAbout::FormCreate(QObject*)
@@ -140,6 +147,12 @@ void TfrmAbout::btnAllowLockdownClick(QObject*)
     result.button(QMessageBox::Ok)->setText(tr("OK"));
     result.setObjectName(QStringLiteral("allowLockdownResult"));
     result.exec();
+}
+
+void TfrmAbout::btnSettingsClick(QObject*)
+{
+    TfrmSettings page(this, m_services);
+    page.exec();
 }
 
 void TfrmAbout::labelWebClick(QObject*) { ShellOpen(WebSiteUrl); }

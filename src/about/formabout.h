@@ -3,11 +3,12 @@
 //
 // The About window: the product's title and version and the links to the maker's web site,
 // the home page and the support mailbox. It is the screen saver's settings page ("/c"); its one
-// setting is the parent's consent to the lock-down on GNOME (Allow Lock-down). Closing it ends
-// the program.
+// settings are the parent's consent to the lock-down on GNOME (Allow Lock-down) and the
+// settings page (Settings...). Closing it ends the program.
 #pragma once
 
 #include "about/fileversion.h"
+#include "about/formsettings.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -22,13 +23,16 @@ class TfrmAbout : public QWidget {
 
 public:
     // ExecutablePath names the file whose version is shown: the running program when empty.
-    explicit TfrmAbout(QWidget* Parent = nullptr, const QString& ExecutablePath = QString());
+    explicit TfrmAbout(QWidget* Parent = nullptr, const QString& ExecutablePath = QString(),
+        TSettingsServices Services = {});
 
     void FormCreate(QObject* Sender);
     void btnCloseClick(QObject* Sender);
     void btnVisitHomePageClick(QObject* Sender);
     // Says what the consent does, and on Allow stores it; then says how that went.
     void btnAllowLockdownClick(QObject* Sender);
+    // Opens the parent's settings page over the window.
+    void btnSettingsClick(QObject* Sender);
     void labelWebClick(QObject* Sender);
     void labelMailClick(QObject* Sender);
     void labelWebMouseEnter(TLabel* Sender);
@@ -38,6 +42,7 @@ private:
     void CreateComponents();
 
     QString m_executablePath;
+    TSettingsServices m_services;
 
     TPanel* Panel1 = nullptr;
     TLabel* lblProductFullName = nullptr;
@@ -50,4 +55,5 @@ private:
     QPushButton* btnVisitHomePage = nullptr;
     QPushButton* btnAllowLockdown = nullptr;
     QPushButton* btnClose = nullptr;
+    QPushButton* btnSettings = nullptr;
 };

@@ -7,11 +7,14 @@
 #include "app/application.h"
 #include "app/commandline.h"
 #include "app/translation.h"
+#include "game/contentcheck.h"
+#include "game/contentdirectory.h"
 #include "game/formmain.h"
 #include "game/passwordchange.h"
 #include "platform/system/exception.h"
 #include "platform/system/productidentity.h"
 #include "platform/system/shortcutspermission.h"
+#include "platform/system/systemdirectory.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -110,7 +113,12 @@ int main(int argc, char** argv)
         TRunModeActions actions;
         actions.ShowAbout = [&] {
             needApplication();
-            mainWindow = std::make_unique<TfrmAbout>();
+            TSettingsServices services;
+            services.InstalledSets = [] { return InstalledContentSets(SystemDirectory()); };
+            services.CheckFolder = [](const QString& Folder) {
+                return CheckContentFolder(Folder.toStdString(), TContentCheckDepth::FilesDecode);
+            };
+            mainWindow = std::make_unique<TfrmAbout>(nullptr, QString(), std::move(services));
         };
         actions.RunGame = [&] {
             needApplication();

@@ -74,3 +74,32 @@ std::filesystem::path ContentDirectory()
         return SystemDirectory();
     return ChooseContentDirectory(SystemDirectory(), ContentLanguages(DesktopLocale()));
 }
+
+std::filesystem::path ContentDirectory(
+    const std::string& Language, const std::filesystem::path& OwnFolder)
+{
+    if (!OwnFolder.empty())
+        return OwnFolder;
+    if (!Language.empty()) {
+        const std::filesystem::path set = SystemDirectory() / Language;
+        std::error_code error;
+        if (std::filesystem::exists(KeyContentFilePath(set), error))
+            return set;
+    }
+    return ContentDirectory();
+}
+
+std::vector<std::string> InstalledContentSets(const std::filesystem::path& Base)
+{
+    std::vector<std::string> sets;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(Base, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code entryError;
+        if (it->is_directory(entryError)
+            && std::filesystem::exists(KeyContentFilePath(it->path()), entryError))
+            sets.push_back(it->path().filename().string());
+    }
+    std::sort(sets.begin(), sets.end());
+    return sets;
+}

@@ -32,3 +32,12 @@ std::filesystem::path ChooseContentDirectory(
 // $TAPSY_SYSTEM_DIR as it is when set; otherwise the set of the desktop's language in the
 // program's system directory.
 std::filesystem::path ContentDirectory();
+
+// The content the game shows with a parent's choices: OwnFolder when it is not empty (the
+// caller has checked it); else, when the system directory holds the set Language (not empty),
+// that set, even under $TAPSY_SYSTEM_DIR; else as ContentDirectory().
+std::filesystem::path ContentDirectory(
+    const std::string& Language, const std::filesystem::path& OwnFolder);
+
+// The sets Base holds (folders with a TapsyV.ini), by folder name in name order.
+std::vector<std::string> InstalledContentSets(const std::filesystem::path& Base);

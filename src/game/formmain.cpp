@@ -2,11 +2,13 @@
 // Copyright (c) 2026 The Tapsy developers
 #include "game/formmain.h"
 
+#include "game/contentcheck.h"
 #include "game/contentdirectory.h"
 #include "game/contextmenufilter.h"
 #include "game/fittedtext.h"
 #include "game/gamelayout.h"
 #include "game/gamerandom.h"
+#include "game/goodbye.h"
 #include "game/keycolours.h"
 #include "game/keycontent.h"
 #include "game/keytable.h"
@@ -19,6 +21,7 @@
 #include "platform/system/keycodes.h"
 #include "platform/system/mediaplayer.h"
 #include "platform/system/productidentity.h"
+#include "platform/system/profile.h"
 #include "platform/system/programpath.h"
 #include "platform/system/registry.h"
 #include "platform/system/shell.h"
@@ -31,14 +34,18 @@
 #include "transition/transitionview.h"
 
 #include <QAbstractEventDispatcher>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSaveFile>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 
@@ -304,6 +311,7 @@ void TfrmMain::FormCreate()
 
     ReadScreenSaverSettings();
     PrepareMediaPlayer();
+    ApplyGameSettings();
 
     m_musicPlaying = false;
     Timer1.SetEnabled(false);
@@ -322,13 +330,17 @@ void TfrmMain::FormKeyDown(QObject* Sender, uint16_t& Key, TShiftState Shift)
         return;
     }
 
+    // After the goodbye only the way out above is answered; the keyboard stays held.
+    if (m_saidGoodbye)
+        return;
+
     if (m_now() - m_lastKeyTime < RepeatGuard) {
         DebugLog("按键过快，抑制。。。 ");
         return;
     }
     m_lastKeyTime = m_now();
 
-    const std::filesystem::path systemDir = ContentDirectory();
+    const std::filesystem::path systemDir = ShownContent();
     const std::filesystem::path contentFile = KeyContentFilePath(systemDir);
     const std::string section = KeyPressSectionName(Key, Shift);
     if (section == KeyIgnored)
@@ -340,7 +352,12 @@ void TfrmMain::FormKeyDown(QObject* Sender, uint16_t& Key, TShiftState Shift)
     DebugLog(std::string(code) + "Display=" + content.Display + ", Desc=" + content.Desc
         + ", Picture=" + content.Picture + ", Music=" + content.Music);
 
-    m_textKeyName->SetCaption(KeyNameCaption(content.Display, Key));
+    QString name = KeyNameCaption(content.Display, Key);
+    // The letter keys' names as the parent chose them; other keys' names are left as written.
+    if (m_settings.LetterCase == TLetterCase::SmallLetters && (Key & 0xFF) >= 0x41
+        && (Key & 0xFF) <= 0x5A)
+        name = name.toLower();
+    m_textKeyName->SetCaption(name);
     // One draw for both colours: the style's draw comes next in the sequence.
     const TKeyColours colours = KeyColoursFromDraw(GameRandom.Draw() % 0x7FFFFFFF);
     m_textKeyName->SetColor(colours.Background);
@@ -391,13 +408,19 @@ void TfrmMain::m_MediaPlayerNotify(QObject*)
     DebugLog(QStringLiteral("m_MediaPlayer->Mode=%1.error_msg=%2").arg(mode).arg(m_MediaPlayer->ErrorMessage()));
 }
 
-void TfrmMain::ApplicationIdle(QObject*, bool&) { Timer1.SetEnabled(true); }
+void TfrmMain::ApplicationIdle(QObject*, bool&)
+{
+    if (m_settings.AutomaticLetters && !m_saidGoodbye)
+        Timer1.SetEnabled(true);
+}
 
 void TfrmMain::FormKeyUp(QObject*, uint16_t&, TShiftState) { }
 
 void TfrmMain::FormMouseDown(QObject*, Qt::MouseButton, TShiftState, int, int)
 {
     Timer1.SetEnabled(false);
+    if (m_saidGoodbye)
+        return;
     // A child with a mouse or a touchscreen gets an answer too: a letter, as the idle demo
     // presses it, and under the same repeat guard as the keys.
     PressRandomLetter();
@@ -580,13 +603,104 @@ void TfrmMain::ReadScreenSaverSettings()
         registry.WriteInteger(QStringLiteral("ChangeInterval"), 1500);
     if (!registry.ValueExists(QStringLiteral("EnableMusic")))
         registry.WriteInteger(QStringLiteral("EnableMusic"), 1);
-    try {
-        m_enableMusic = registry.ReadInteger(QStringLiteral("EnableMusic")) != 0;
-    } catch (const ERegistryException& e) {
-        // A value edited into something else than a number leaves the sound on; the game starts.
-        DebugLog(e.Message());
-    }
     registry.CloseKey();
+    // A value edited into something else than a number leaves the sound on; the game starts.
+    m_settings = ReadGameSettings();
+    m_enableMusic = m_settings.EnableMusic;
+}
+
+void TfrmMain::ApplyGameSettings()
+{
+    TMediaPlayer::SetVolume(m_settings.Volume);
+    if (!m_settings.ContentFolder.isEmpty()) {
+        const std::filesystem::path folder = m_settings.ContentFolder.toStdString();
+        const QStringList faults = CheckContentFolder(folder, TContentCheckDepth::FilesExist);
+        if (faults.isEmpty())
+            m_ownFolder = folder;
+        else
+            DebugLog(QStringLiteral("The own content folder %1 is not used, the default content "
+                                    "is: %2")
+                         .arg(m_settings.ContentFolder, faults.join(u' ')));
+    }
+    m_timeLimitTimer = new QTimer(this);
+    m_timeLimitTimer->setSingleShot(true);
+    connect(m_timeLimitTimer, &QTimer::timeout, this, [this] { SayGoodbye(); });
+    if (const int64_t limit = TimeLimitMilliseconds(m_settings); limit > 0) {
+        m_timeLimitTimer->start(std::chrono::milliseconds(limit));
+        DebugLog(QStringLiteral("The game says goodbye in %1 s.").arg(limit / 1000));
+    }
+}
+
+std::filesystem::path TfrmMain::ShownContent() const
+{
+    return ContentDirectory(m_settings.Language.toStdString(), m_ownFolder);
+}
+
+void TfrmMain::SayGoodbye()
+{
+    DebugLog("The time limit is over: goodbye.");
+    m_saidGoodbye = true;
+    Timer1.SetEnabled(false);
+    if (m_transitionView->Busy())
+        m_transitionView->Stop();
+
+    // The set may say goodbye itself; what it leaves out comes from here.
+    const std::filesystem::path systemDir = ShownContent();
+    const TKeyContent own = ReadKeyContent(KeyContentFilePath(systemDir), GoodbyeSection);
+    // A set's folder is named after its language; an own folder says nothing of it.
+    std::vector<std::string> languages { systemDir.filename().string() };
+    if (!m_settings.Language.isEmpty())
+        languages.push_back(m_settings.Language.toStdString());
+    for (const std::string& language : ContentLanguages(DesktopLocale()))
+        languages.push_back(language);
+    const TGoodbyeWords words = GoodbyeWords(languages);
+    m_textKeyName->SetColor(clBlack);
+    m_textKeyName->SetFontColor(clWhite);
+    m_textKeyName->SetCaption(
+        own.Display.empty() ? words.Name : QString::fromStdString(own.Display));
+    m_textKeyDesc->SetCaption(own.Desc.empty() ? words.Desc : QString::fromStdString(own.Desc));
+
+    m_goodbyeFiles = std::make_unique<QTemporaryDir>();
+    const auto write = [this](const QString& Name, const QByteArray& Bytes) {
+        const QString path = m_goodbyeFiles->filePath(Name);
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(Bytes) != Bytes.size() || !file.commit())
+            return std::filesystem::path();
+        return std::filesystem::path(path.toStdString());
+    };
+    // "Picture" and "Music" of the section fall back to Other_Key's: only the section's own count.
+    const std::string ownPicture = GetPrivateProfileString(
+        GoodbyeSection, "Picture", "", KeyContentValueSize, KeyContentFilePath(systemDir));
+    const std::string ownMusic = GetPrivateProfileString(
+        GoodbyeSection, "Music", "", KeyContentValueSize, KeyContentFilePath(systemDir));
+    std::filesystem::path picture;
+    if (!ownPicture.empty()) {
+        picture = KeyDataFilePath(systemDir, ownPicture);
+    } else if (m_goodbyeFiles->isValid()) {
+        QByteArray bmp;
+        QBuffer buffer(&bmp);
+        buffer.open(QIODevice::WriteOnly);
+        DrawGoodbyePicture(QSize(800, 600)).save(&buffer, "BMP");
+        picture = write(QStringLiteral("goodbye.bmp"), bmp);
+    }
+    if (!picture.empty()) {
+        try {
+            m_transitionView->Picture().LoadFromFileToFit(
+                picture.string(), ShownSize(*m_transitionView));
+            // A soft fade, not one of the lively effects.
+            m_transitionView->SetStyleName(QStringLiteral("Fade"));
+            m_transitionView->Execute();
+        } catch (const Exception& error) {
+            DebugLog("The goodbye picture is left out: " + error.Message());
+        }
+    }
+    std::filesystem::path sound;
+    if (!ownMusic.empty())
+        sound = KeyDataFilePath(systemDir, ownMusic);
+    else if (m_goodbyeFiles->isValid())
+        sound = write(QStringLiteral("goodbye.wav"), SoftChimeWav());
+    if (!sound.empty())
+        StartSound(sound);
 }
 
 void TfrmMain::PrepareMediaPlayer()

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/system/datetime.h"
+#include "platform/system/gamesettings.h"
 #include "platform/system/osversion.h"
 #include "platform/system/shiftstate.h"
 #include "platform/system/timer.h"
@@ -16,7 +17,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
+class QTemporaryDir;
 class QTimer;
 class TContextMenuFilter;
 class TFittedText;
@@ -77,6 +80,12 @@ public:
 
     // The settings and the lock-down as the window holds them.
     bool EnableMusic() const { return m_enableMusic; }
+    // The parent's settings as read at the start, and the content folder the keys read.
+    const TGameSettings& Settings() const { return m_settings; }
+    std::filesystem::path ShownContent() const;
+    // Whether the time limit has run out: the goodbye shows and keys are no longer answered.
+    bool SaidGoodbye() const { return m_saidGoodbye; }
+    const QTimer& TimeLimitTimer() const { return *m_timeLimitTimer; }
     int32_t UsePassword() const { return m_usePassword; }
     bool LockedDown() const { return m_locked; }
     TScreenCovers& ScreenCovers() { return *m_covers; }
@@ -114,6 +123,11 @@ private:
     void ReadScreenSaverSettings();
     void PrepareMediaPlayer();
     void InstallIdleHandler();
+    // The parent's settings: the volume, the own content folder (when it passes the check)
+    // and the time limit's start.
+    void ApplyGameSettings();
+    // The time limit is over: the goodbye picture, words and sound; the keyboard stays held.
+    void SayGoodbye();
     void CheckPasswordOnClose(bool& CanClose);
     // Closes the sound before, then opens and plays File; a sound that cannot play is left out.
     void StartSound(const std::filesystem::path& File);
@@ -157,4 +171,10 @@ private:
     bool m_enableMusic = true;
     bool m_musicPlaying = false;
     TOSVersionInfo m_osVersion {};
+
+    TGameSettings m_settings;
+    std::filesystem::path m_ownFolder; // the parent's own content, empty when none or refused
+    QTimer* m_timeLimitTimer = nullptr;
+    bool m_saidGoodbye = false;
+    std::unique_ptr<QTemporaryDir> m_goodbyeFiles; // the drawn picture and the made chime
 };

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -102,6 +103,11 @@ struct TAudioOutput {
 
 TAudioOutput Output;
 
+// Percent of SDL_mixer's full music volume; set on the user-interface thread only.
+int VolumePercent = 100;
+
+int MixerVolume() { return (VolumePercent * MIX_MAX_VOLUME + 50) / 100; }
+
 void MusicFinished()
 {
     std::lock_guard lock(Output.Lock);
@@ -171,6 +177,15 @@ bool IsPlaying(const TMediaPlayer* player, uint64_t play)
 }
 
 } // namespace
+
+void TMediaPlayer::SetVolume(int Percent)
+{
+    VolumePercent = std::clamp(Percent, 0, 100);
+    if (Output.State == TAudioOutput::TState::Open)
+        Mix_VolumeMusic(MixerVolume());
+}
+
+int TMediaPlayer::Volume() { return VolumePercent; }
 
 TMediaPlayer::TMediaPlayer(QObject* Parent)
     : QObject(Parent)
@@ -317,6 +332,7 @@ void TMediaPlayer::Play()
         Output.Play = play;
     }
     m_playNumber = play;
+    Mix_VolumeMusic(MixerVolume());
     if (Mix_PlayMusic(m_music, 1) != 0) {
         {
             std::lock_guard lock(Output.Lock);

@@ -87,6 +87,10 @@ public:
 
     // Whether the process has a sound output (opened at the first Open).
     static bool HasAudioOutput();
+    // The loudness of every sound the process plays, 0 (silent) to 100 (as recorded); applies
+    // to a sound already playing too.
+    static void SetVolume(int Percent);
+    static int Volume();
 
 protected:
     bool event(QEvent* Event) override;

@@ -101,7 +101,8 @@ step_fuzz() {
 }
 
 # Everything every step needs, once; without it no step can run.
-scripts/install-packages.sh scripts/packages.txt scripts/packages-ci.txt || exit 1
+scripts/install-packages.sh scripts/packages-game.txt scripts/packages-deb.txt scripts/packages.txt \
+  scripts/packages-ci.txt || exit 1
 
 summary=()
 failed=0

@@ -2,25 +2,30 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 The Tapsy developers
 #
-# The Debian package on a fresh Debian 12: a minimal bookworm system is bootstrapped once into
-# a folder and copied afresh for every check; apt installs the package there with whatever it
-# depends on and nothing else of ours; then "tapsy /s" runs under Xvfb inside it, a key is
-# pressed, the screen is photographed, the sound is caught by SDL's disk driver, and Ctrl+Alt+Q
-# must end the game with exit code 0; without its hook library it must still play and say so.
-#   scripts/check-deb.sh [PACKAGE.deb] [SHOT.png]
-#     PACKAGE.deb  default: the one in build/ (cd build && cpack -G DEB)
-#     SHOT.png     default: build/deb-check.png
+# The Debian packages on a fresh Debian 12: a minimal bookworm system is bootstrapped once into
+# a folder and copied afresh for every check; apt installs tapsy and tapsy-data there with
+# whatever they depend on and nothing else of ours; the packages' fields, the content sets and
+# the menu entry are checked; then "tapsy /s" runs under Xvfb inside it, a key is pressed, the
+# screen is photographed, the sound is caught by SDL's disk driver, and Ctrl+Alt+Q must end the
+# game with exit code 0; without its hook library it must still play and say so.
+#   scripts/check-deb.sh [FOLDER] [SHOT.png]
+#     FOLDER    where tapsy_*.deb and tapsy-data_*.deb are; default: build-deb/
+#               (scripts/make-deb.sh makes them there)
+#     SHOT.png  default: FOLDER/deb-check.png
 # Needs root (chroot and mounts) and debootstrap; the bootstrapped system is kept in
-# build/deb12-pristine (TAPSY_DEB_ROOT overrides), and the check's own copy is removed after it.
+# build-deb/deb12-pristine (TAPSY_DEB_ROOT overrides), and the check's own copy is removed after it.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-deb=${1:-$(ls "$root"/build/tapsy_*_amd64.deb 2>/dev/null | tail -n 1)}
-shot=${2:-$root/build/deb-check.png}
-pristine=${TAPSY_DEB_ROOT:-$root/build/deb12-pristine}
+folder=${1:-$root/build-deb}
+deb=$(ls "$folder"/tapsy_*.deb 2>/dev/null | tail -n 1)
+data_deb=$(ls "$folder"/tapsy-data_*_all.deb 2>/dev/null | tail -n 1)
+shot=${2:-$folder/deb-check.png}
+pristine=${TAPSY_DEB_ROOT:-$root/build-deb/deb12-pristine}
 
 [ "$(id -u)" = 0 ] || { echo "$0: needs root for chroot and mounts" >&2; exit 2; }
-[ -f "$deb" ] || { echo "$0: no package; build one: cd build && cpack -G DEB" >&2; exit 2; }
+[ -f "$deb" ] && [ -f "$data_deb" ] ||
+  { echo "$0: tapsy_*.deb and tapsy-data_*_all.deb are not both in $folder; make them: scripts/make-deb.sh" >&2; exit 2; }
 command -v debootstrap > /dev/null || { echo "$0: debootstrap is not installed (apt-get install debootstrap)" >&2; exit 2; }
 
 # The Debian 12 mirror this machine's own apt uses (a one-line or a deb822 sources file).
@@ -41,6 +46,7 @@ if [ ! -f "$pristine/.bootstrapped" ]; then
   [ -n "$mirror" ] || { echo "$0: this machine's apt sources name no Debian 12 (bookworm) mirror" >&2; exit 2; }
   echo "== bootstrapping Debian 12 (minbase) into $pristine from $mirror"
   rm -rf "$pristine"
+  mkdir -p "${pristine%/*}"
   debootstrap --variant=minbase bookworm "$pristine" "$mirror" > "$pristine.log" 2>&1 ||
     { tail -n 20 "$pristine.log" >&2; exit 1; }
   touch "$pristine/.bootstrapped"
@@ -69,17 +75,43 @@ mount_in dev --bind /dev
 mount_in dev/pts -t devpts devpts
 cp /etc/resolv.conf "$sys/etc/resolv.conf"
 cp "$deb" "$sys/tmp/tapsy.deb"
+cp "$data_deb" "$sys/tmp/tapsy-data.deb"
 
 # A user's PATH on Debian holds /usr/games, where the game is.
 in_sys() { chroot "$sys" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin:/usr/games HOME=/root LANG=C.UTF-8 "$@"; }
 
-echo "== installing $(basename "$deb") with apt"
+echo "== installing $(basename "$deb") and $(basename "$data_deb") with apt"
 in_sys apt-get update -q > "$sys/tmp/apt.log" 2>&1 || { cat "$sys/tmp/apt.log" >&2; exit 1; }
-in_sys env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends /tmp/tapsy.deb \
+in_sys env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends /tmp/tapsy.deb /tmp/tapsy-data.deb \
   >> "$sys/tmp/apt.log" 2>&1 || { tail -n 30 "$sys/tmp/apt.log" >&2; exit 1; }
 missing=$(in_sys sh -c 'ldd /usr/games/tapsy /usr/lib/tapsy/Tapsy.dll /usr/lib/tapsy/tapsy-guardian | grep "not found" || true')
 [ -z "$missing" ] || { echo "$0: libraries missing after the install:" >&2; echo "$missing" >&2; exit 1; }
-in_sys dpkg -s tapsy | grep -E '^(Package|Version|Status):'
+in_sys dpkg -s tapsy tapsy-data | grep -E '^(Package|Version|Architecture|Status|Depends):'
+
+# What a maintainer looks at: the content in a package of its own for every architecture, which
+# the game's package depends on at its own version; every set made; the menu entry translated.
+failed=0
+expect() {
+  local what=$1
+  shift
+  if "$@"; then echo "ok - $what"; else echo "not ok - $what"; failed=1; fi
+}
+field() { in_sys dpkg-query -W -f="\${$2}" "$1"; }
+expect "tapsy-data is for every architecture" test "$(field tapsy-data Architecture)" = all
+expect "tapsy depends on tapsy-data of its own version" \
+  grep -qF "tapsy-data (= $(field tapsy Version))" <<<"$(field tapsy Depends)"
+expect "no package is named twice in tapsy's Depends" \
+  test -z "$(field tapsy Depends | tr ',' '\n' | sed -E 's/^ +//; s/[ (|].*//' | sort | uniq -d)"
+made=$(cd "$root/tools/make-content/lang" && ls *.sh | sed 's/\.sh$//' | sort | tr '\n' ' ')
+installed=$(in_sys sh -c 'cd /usr/share/tapsy && for set in */; do [ -f "$set/TapsyV.ini" ] && echo "${set%/}"; done' |
+  sort | tr '\n' ' ')
+expect "every content set is installed ($installed)" test "$installed" = "$made"
+expect "the menu entry has a German name and comment" \
+  in_sys sh -c "grep -q '^GenericName\[de\]=Tastaturspiel' /usr/share/applications/tapsy.desktop &&
+    grep -q '^Comment\[de\]=Jede Taste' /usr/share/applications/tapsy.desktop"
+expect "the manual page lists every set" \
+  sh -c "zcat '$sys/usr/share/man/man6/tapsy.6.gz' | grep -c '^\.I [a-z][a-z]\$' | grep -qx $(wc -w <<<"$made")"
+[ "$failed" = 0 ] || { echo "$0: the installed packages are not as they should be" >&2; exit 1; }
 
 # What the check itself needs, installed only after the package's own libraries were checked.
 echo "== installing the check's tools (Xvfb, xdotool, ImageMagick)"
@@ -115,6 +147,9 @@ eventually 30 grep -q "The keyboard is grabbed for the game window" /tmp/game.lo
   { echo "the game never said that it holds the keyboard"; failed=1; }
 grep -q "A guardian (process" /tmp/game.log || { echo "the hook library started no guardian"; failed=1; }
 xdotool key a
+# The trace says which set the game took: the English one, LANG being C.UTF-8 here.
+eventually 10 grep -q "Content: the set en in /usr/share/tapsy" /tmp/game.log ||
+  { echo "the game did not say which content set it took"; failed=1; }
 # A black or blank screen has a handful of colours; the game with a key's picture has thousands.
 shows_picture() {
   import -window root /tmp/shot.png 2> /dev/null && [ "$(identify -format %k /tmp/shot.png)" -ge 500 ]
@@ -170,4 +205,4 @@ if [ "$status" != 0 ] || [ "$audible" = 0 ]; then
   tail -n 20 "$sys/tmp/game.log" >&2
   exit 1
 fi
-echo "$0: the package installs and plays on a fresh Debian 12"
+echo "$0: the packages install and play on a fresh Debian 12"

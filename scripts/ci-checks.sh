@@ -4,8 +4,8 @@
 #
 # What continuous integration runs, step by step:
 #   tests  the README's test command (scripts/run-tests.sh)
-#   deb    the Debian package: lintian finds nothing, and it installs and plays on a freshly
-#          bootstrapped Debian 12
+#   deb    the Debian packages tapsy and tapsy-data (scripts/make-deb.sh): lintian finds nothing,
+#          and they install and play on a freshly bootstrapped Debian 12
 #   asan   the whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer
 #   tsan   the transition engine's, the timer's, the bounded file reads' and the game's tests
 #          under ThreadSanitizer
@@ -35,11 +35,9 @@ step_tests() {
 }
 
 step_deb() {
-  cmake --preset default
-  cmake --build --preset default -j"$jobs"
-  (cd build && cpack -G DEB)
-  # What a Debian maintainer checks first: no error and no warning from lintian.
-  lintian --fail-on error,warning --display-info build/tapsy_*_amd64.deb
+  scripts/make-deb.sh
+  # What a Debian maintainer checks first: no error and no warning from lintian, on both packages.
+  lintian --fail-on error,warning --display-info build-deb/tapsy_*.deb build-deb/tapsy-data_*_all.deb
   # The check needs chroot and mounts; a container without them cannot run it at all.
   local probe
   probe=$(mktemp -d)
@@ -101,7 +99,8 @@ step_fuzz() {
 }
 
 # Everything every step needs, once; without it no step can run.
-scripts/install-packages.sh scripts/packages.txt scripts/packages-ci.txt || exit 1
+scripts/install-packages.sh scripts/packages-game.txt scripts/packages-deb.txt scripts/packages.txt \
+  scripts/packages-ci.txt || exit 1
 
 summary=()
 failed=0

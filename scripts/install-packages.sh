@@ -2,14 +2,14 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 The Tapsy developers
 #
-# Installs the Debian packages of scripts/packages.txt (or of the lists given as arguments) that
-# are not installed yet (with sudo when not run as root). Nothing is fetched when everything is
-# there already.
+# Installs the Debian packages of the lists given as arguments (by default what the game and its
+# tests need: scripts/packages-game.txt and scripts/packages.txt) that are not installed yet
+# (with sudo when not run as root). Nothing is fetched when everything is there already.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 lists=("$@")
-[ ${#lists[@]} -gt 0 ] || lists=("$here/packages.txt")
+[ ${#lists[@]} -gt 0 ] || lists=("$here/packages-game.txt" "$here/packages.txt")
 mapfile -t packages < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' "${lists[@]}" | grep -v '^$')
 
 missing=()

@@ -8,7 +8,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$root/scripts/install-packages.sh"
+"$root/scripts/install-packages.sh" "$root/scripts/packages-game.txt" "$root/scripts/packages.txt"
 "$root/scripts/build.sh"
 cd "$root"
 ctest --preset default "$@"

@@ -3,10 +3,12 @@
 #include "game/contentdirectory.h"
 
 #include "game/keycontent.h"
+#include "platform/system/debuglog.h"
 #include "platform/system/systemdirectory.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <string_view>
 #include <system_error>
 
@@ -67,12 +69,47 @@ std::filesystem::path ChooseContentDirectory(
     return Base;
 }
 
+std::string ContentChoiceNote(const std::filesystem::path& Base,
+    const std::vector<std::string>& Languages, const std::filesystem::path& Chosen)
+{
+    const std::string wanted = Languages.empty() ? std::string("en") : Languages.front();
+    if (Chosen == Base) {
+        std::error_code error;
+        if (std::filesystem::exists(KeyContentFilePath(Base), error))
+            return "Content: the content file of one's own in " + Base.string();
+        std::string tried;
+        for (const std::string& language : Languages)
+            tried += (tried.empty() ? "" : ", ") + language;
+        return "Content: no content set in " + Base.string() + " (looked for " + tried
+            + "); the keys show only their names";
+    }
+    const std::string taken = Chosen.filename().string();
+    // "de" is the set of a desktop in "de_AT": the same language, no set is missing.
+    if (taken == wanted || wanted.rfind(taken + "_", 0) == 0)
+        return "Content: the set " + taken + " in " + Base.string();
+    return "Content: the set " + wanted + " of the desktop's language is not installed in "
+        + Base.string() + "; the game takes the set " + taken;
+}
+
 std::filesystem::path ContentDirectory()
 {
     const char* configured = std::getenv("TAPSY_SYSTEM_DIR");
     if (configured && *configured)
         return SystemDirectory();
-    return ChooseContentDirectory(SystemDirectory(), ContentLanguages(DesktopLocale()));
+    const std::filesystem::path base = SystemDirectory();
+    const std::vector<std::string> languages = ContentLanguages(DesktopLocale());
+    const std::filesystem::path chosen = ChooseContentDirectory(base, languages);
+    // Said at the first key and again whenever the choice changes (a set installed or removed
+    // while the game runs), not at every key.
+    static std::mutex mutex;
+    static std::string said;
+    const std::string note = ContentChoiceNote(base, languages, chosen);
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (note != said) {
+        DebugLog(note);
+        said = note;
+    }
+    return chosen;
 }
 
 std::filesystem::path ContentDirectory(

@@ -29,8 +29,14 @@ std::vector<std::string> ContentLanguages(const TLocaleVariables& Locale);
 std::filesystem::path ChooseContentDirectory(
     const std::filesystem::path& Base, const std::vector<std::string>& Languages);
 
+// The trace's line on the choice of ChooseContentDirectory(Base, Languages), which gave Chosen:
+// the set taken and, when the desktop's language (the first of Languages) has none, the set it
+// wanted; a content file of one's own; or that Base holds no set at all.
+std::string ContentChoiceNote(const std::filesystem::path& Base,
+    const std::vector<std::string>& Languages, const std::filesystem::path& Chosen);
+
 // $TAPSY_SYSTEM_DIR as it is when set; otherwise the set of the desktop's language in the
-// program's system directory.
+// program's system directory, said in the trace (ContentChoiceNote) whenever the choice changes.
 std::filesystem::path ContentDirectory();
 
 // The content the game shows with a parent's choices: OwnFolder when it is not empty (the

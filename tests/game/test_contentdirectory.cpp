@@ -81,6 +81,40 @@ TEST_F(ContentDirectoryChoice, NoSetAtAllLeavesTheSystemDirectory)
     EXPECT_EQ(ChooseContentDirectory(m_base, { "de", "en" }), m_base);
 }
 
+// What the trace says about the choice, for the sets a system directory holds.
+TEST_F(ContentDirectoryChoice, TheTraceNamesTheSetWantedAndTheSetTaken)
+{
+    struct TCase {
+        std::vector<std::string> Sets; // "." is a content file of one's own
+        std::vector<std::string> Languages;
+        std::string Expected; // BASE stands for the system directory
+    };
+    const TCase cases[] = {
+        { { "en", "de" }, { "de", "en" }, "Content: the set de in BASE" },
+        { { "en", "de" }, { "de_AT", "de", "en" }, "Content: the set de in BASE" },
+        { { "en" }, { "it", "en" },
+            "Content: the set it of the desktop's language is not installed in BASE; the game "
+            "takes the set en" },
+        { { "en", "fr" }, { "pt_BR", "pt", "fr", "en" },
+            "Content: the set pt_BR of the desktop's language is not installed in BASE; the game "
+            "takes the set fr" },
+        { { "en", "." }, { "de", "en" }, "Content: the content file of one's own in BASE" },
+        { {}, { "de", "en" },
+            "Content: no content set in BASE (looked for de, en); the keys show only their names" },
+    };
+    for (const TCase& c : cases) {
+        fs::remove_all(m_base);
+        fs::create_directories(m_base);
+        for (const std::string& set : c.Sets)
+            MakeSet(set == "." ? m_base : m_base / set);
+        std::string expected = c.Expected;
+        expected.replace(expected.find("BASE"), 4, m_base.string());
+        EXPECT_EQ(ContentChoiceNote(m_base, c.Languages, ChooseContentDirectory(m_base, c.Languages)),
+            expected)
+            << c.Languages.front();
+    }
+}
+
 TEST_F(ContentDirectoryChoice, TheConfiguredSystemDirectoryIsTakenAsItIs)
 {
     MakeSet(m_base / "en");

@@ -3,7 +3,8 @@
 # Copyright (c) 2026 The Tapsy developers
 #
 # The menu entry and the AppStream metainfo pass their validators without a remark (pedantic
-# ones included), and the metainfo's newest release is the project's version.
+# ones included), the metainfo's newest release is the project's version, and the entries and
+# the metainfo are translated into the languages of the program's own texts.
 #   metadata.sh <data folder> <project version>
 set -u
 data=$1
@@ -34,5 +35,21 @@ newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 
 check "the newest release in the metainfo is $version (got $newest)" test "$newest" = "$version"
 check "the metainfo's launchable is a desktop file here" \
   test -f "$data/$(sed -n 's/.*<launchable type="desktop-id">\(.*\)<\/launchable>.*/\1/p' "$metainfo")"
+
+# The menu entry, both session entries and the metainfo speak every language the program's own
+# texts come in (translations/tapsy_LL.ts).
+entries=("$data/tapsy.desktop" "$data"/session/*.desktop.in)
+for ts in "$data"/../translations/tapsy_*.ts; do
+  language=${ts##*/tapsy_}
+  language=${language%.ts}
+  for entry in "${entries[@]}"; do
+    check "$(basename "$entry") has a name and a comment in $language" \
+      sh -c "grep -q '^Name\[$language\]=.' '$entry' && grep -q '^Comment\[$language\]=.' '$entry'"
+  done
+  check "the metainfo has a name and a summary in $language" \
+    sh -c "grep -q '<name xml:lang=\"$language\">' '$metainfo' && grep -q '<summary xml:lang=\"$language\">' '$metainfo'"
+done
+check "the program's translations are there to compare with" \
+  test "$(ls "$data"/../translations/tapsy_*.ts 2>/dev/null | wc -l)" -gt 0
 
 summary

@@ -6,7 +6,9 @@
 # user: cage refuses to run as root, so as root the session runs as nobody), cage shows the game
 # over its whole output, and the session ends within 5 s with code 0 however the game ends (its
 # close on SIGTERM, a crash) and when the login screen ends the session (SIGTERM to the
-# launcher), with nothing of it left.
+# launcher), with nothing of it left. Only the game's own Wayland connection is traced, into a
+# file of its own: every other client of the session (Xwayland, a portal, another program) has
+# its own objects and outputs, which must never be taken for the game's.
 #   session_wayland.sh <build folder>
 # Exit code 77 (skipped) only when cage cannot start here at all.
 set -u
@@ -21,7 +23,12 @@ cleanup() {
 trap cleanup EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/checks.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/installtree.sh"
-on_failure() { [ -n "${log:-}" ] && [ -f "$log" ] && grep -v '^\[' "$log" | tail -n 20 | sed 's/^/  | /'; }
+on_failure() {
+  local file
+  for file in "${log:-}" "${game_log:-}"; do
+    [ -n "$file" ] && [ -f "$file" ] && grep -v '^\[' "$file" | tail -n 20 | sed 's/^/  | /'
+  done
+}
 
 if ! command -v cage >/dev/null; then
   echo "skip - cage is not installed (scripts/install-packages.sh installs it)"
@@ -53,12 +60,13 @@ start() {
   chown "$(user_of)" "$runtime"
   chmod 700 "$runtime"
   log=$work/$name.log
+  : >"$log"
   "${as[@]}" env -i PATH="$PATH" HOME="$runtime" XDG_RUNTIME_DIR="$runtime" \
     WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     TAPSY_SYSTEM_DIR="$TAPSY_SYSTEM_DIR" XDG_CONFIG_HOME="$XDG_CONFIG_HOME" \
     SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$runtime/sound.raw" \
-    WAYLAND_DEBUG=client ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-    "$@" >"$log" 2>&1 &
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    "$@" >>"$log" 2>&1 &
   session_pid=$!
 }
 
@@ -71,6 +79,24 @@ if ! grep -q "a client of cage runs" "$log"; then
   tail -n 5 "$log"
   exit 77
 fi
+
+# The session as installed, but the launcher starts a wrapper beside it that traces the game's
+# connection alone (WAYLAND_DEBUG in the game's environment only) into $game_log, and runs the
+# installed game itself.
+traced=$work/traced
+mkdir -p "$traced"
+cp "$launcher" "$traced/tapsy-session"
+session_launcher=$traced/tapsy-session
+# trace_game_into FILE: the wrapper writes the game's standard error, its trace included, to FILE.
+trace_game_into() {
+  game_log=$1
+  : >"$game_log"
+  chown "$(user_of)" "$game_log"
+  printf '#!/bin/sh\nWAYLAND_DEBUG=client exec "%s" "$@" 2>>"%s"\n' "$(dirname "$launcher")/tapsy" "$game_log" \
+    >"$traced/tapsy"
+  chmod 755 "$traced/tapsy"
+}
+chmod -R a+rX "$traced"
 
 child_of() { ps -o pid= --ppid "$1" 2>/dev/null | head -1 | tr -d ' '; }
 cage=
@@ -86,8 +112,16 @@ find_game() {
 # its full-screen window as cage configures it and the buffer it shows there have one size.
 fills_output() {
   local outputs window shown
-  read -r outputs window shown < <(awk -f "$(dirname "${BASH_SOURCE[0]}")/windowsizes.awk" "$log" "$log")
+  read -r outputs window shown < <(awk -f "$(dirname "${BASH_SOURCE[0]}")/windowsizes.awk" "$game_log" "$game_log")
   [ "$outputs" != x ] && [ "$window" = "$outputs" ] && [ "$shown" = "$outputs" ]
+}
+# Another client of the session, with the session's environment, as any program started there
+# has: weston-info binds every output, as the game does.
+other_client() {
+  local environment
+  mapfile -d '' environment <"/proc/$keeper/environ"
+  "${as[@]}" env -i "${environment[@]}" weston-info >>"$log" 2>&1 &&
+    grep -q "interface: 'wl_output'" "$log"
 }
 pipes_of() { ls -l "/proc/$1/fd" 2>/dev/null | sed -n 's/.*pipe:\[\([0-9]*\)\].*/\1/p' | sort -u; }
 
@@ -100,7 +134,8 @@ endings=(
 for ending in "${endings[@]}"; do
   IFS='|' read -r name whom signal outputs <<<"$ending"
   rm -f "$XDG_CONFIG_HOME/Tapsy/Tapsy.conf"
-  start "${whom}-$signal" env WLR_HEADLESS_OUTPUTS="$outputs" "$launcher" --wayland
+  trace_game_into "$work/game-${whom}-$signal.log"
+  start "${whom}-$signal" env WLR_HEADLESS_OUTPUTS="$outputs" "$session_launcher" --wayland
   if ! eventually 20 find_game; then
     not_ok "$name: cage starts the game"
     kill -9 "$session_pid" 2>/dev/null
@@ -109,13 +144,14 @@ for ending in "${endings[@]}"; do
   fi
   check "$name: the launcher runs cage, which runs the game as $(user_of)" \
     test "$(ps -o comm= -p "$cage")/$(ps -o user= -p "$game" | tr -d ' ')" = "cage/$(user_of)"
-  check "$name: the game plays on Wayland" wait_for_text "$log" "The Wayland compositor offers no keyboard-shortcuts inhibition" 20
+  check "$name: the game plays on Wayland" wait_for_text "$game_log" "The Wayland compositor offers no keyboard-shortcuts inhibition" 20
+  check "$name: another Wayland client runs in the session" other_client
   check "$name: the game's window fills the output" eventually 20 fills_output
   # The idle demo's first letter comes 4 s after the start: time enough for eight rounds of the
   # game's placement check, which must not keep asking cage for another size.
-  check "$name: the game plays by itself" wait_for_text "$log" "Timer1Timer trigged" 20
+  check "$name: the game plays by itself" wait_for_text "$game_log" "Timer1Timer trigged" 20
   check "$name: the game asks for its place at most once" \
-    test "$(grep -c 'The game takes the whole screen back' "$log")" -le 1
+    test "$(grep -c 'The game takes the whole screen back' "$game_log")" -le 1
   check "$name: the demo letter's sound reaches the user's sound output" \
     eventually 10 bash -c "[ -n \"\$(tr -d '\\0' <'$work/runtime-${whom}-$signal/sound.raw' 2>/dev/null | head -c 1)\" ]"
   check "$name: the game keeps its settings where the user's are" \
@@ -129,7 +165,7 @@ for ending in "${endings[@]}"; do
   check "$name: neither cage nor the game nor its keeper is left" \
     eventually 5 bash -c "! kill -0 $cage 2>/dev/null && ! kill -0 $game 2>/dev/null && ! kill -0 $keeper 2>/dev/null"
   [ "$signal" = TERM ] &&
-    check "$name: the game closed as on Ctrl+Alt+Q" grep -q "Signal 15: the game ends" "$log"
+    check "$name: the game closed as on Ctrl+Alt+Q" grep -q "Signal 15: the game ends" "$game_log"
 done
 
 summary

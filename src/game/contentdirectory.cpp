@@ -29,6 +29,19 @@ void AddLanguage(std::vector<std::string>& Languages, std::string_view Locale)
         add(Locale.substr(0, country));
 }
 
+// The trace hears a note on the choice at the first key and again whenever it changes (a set
+// installed or removed while the game runs), not at every key. Each kind of note keeps its own
+// Said, so that two kinds said at one key do not repeat each other at the next.
+void SayWhenChanged(std::string& Said, const std::string& Note)
+{
+    static std::mutex mutex;
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (Note != Said) {
+        DebugLog(Note);
+        Said = Note;
+    }
+}
+
 } // namespace
 
 TLocaleVariables DesktopLocale()
@@ -99,16 +112,8 @@ std::filesystem::path ContentDirectory()
     const std::filesystem::path base = SystemDirectory();
     const std::vector<std::string> languages = ContentLanguages(DesktopLocale());
     const std::filesystem::path chosen = ChooseContentDirectory(base, languages);
-    // Said at the first key and again whenever the choice changes (a set installed or removed
-    // while the game runs), not at every key.
-    static std::mutex mutex;
     static std::string said;
-    const std::string note = ContentChoiceNote(base, languages, chosen);
-    const std::lock_guard<std::mutex> lock(mutex);
-    if (note != said) {
-        DebugLog(note);
-        said = note;
-    }
+    SayWhenChanged(said, ContentChoiceNote(base, languages, chosen));
     return chosen;
 }
 
@@ -122,6 +127,9 @@ std::filesystem::path ContentDirectory(
         std::error_code error;
         if (std::filesystem::exists(KeyContentFilePath(set), error))
             return set;
+        static std::string said;
+        SayWhenChanged(said, "Content: the set " + Language + " chosen in the settings is not installed in "
+            + SystemDirectory().string() + "; the game takes the desktop's language");
     }
     return ContentDirectory();
 }

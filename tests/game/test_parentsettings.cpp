@@ -171,9 +171,16 @@ TEST_F(ParentSettings, TheChosenLanguageIsTheSetShown)
     };
     for (const auto& c : cases) {
         Set("Language", QString::fromLatin1(c.Language));
+        testing::internal::CaptureStderr();
         Start();
         Press('A');
+        const std::string trace = testing::internal::GetCapturedStderr();
         EXPECT_EQ(Desc(), QString::fromUtf8(c.Desc)) << c.Language;
+        // The trace says which chosen set is missing.
+        EXPECT_EQ(trace.find("the set " + std::string(c.Language) + " chosen in the settings is not installed")
+                != std::string::npos,
+            *c.Desc == 0)
+            << trace;
         Form.reset();
     }
 }

@@ -46,9 +46,14 @@ for ts in "$data"/../translations/tapsy_*.ts; do
     check "$(basename "$entry") has a name and a comment in $language" \
       sh -c "grep -q '^Name\[$language\]=.' '$entry' && grep -q '^Comment\[$language\]=.' '$entry'"
   done
+  check "the menu entry's settings action has a name in $language" \
+    sh -c "sed -n '/^\[Desktop Action settings\]/,\$p' '$data/tapsy.desktop' | grep -q '^Name\[$language\]=.'"
   check "the metainfo has a name and a summary in $language" \
     sh -c "grep -q '<name xml:lang=\"$language\">' '$metainfo' && grep -q '<summary xml:lang=\"$language\">' '$metainfo'"
 done
+# A parent finds the settings page in the menu: the entry's action starts the About window.
+check "the menu entry's settings action opens the settings page (tapsy /c)" \
+  sh -c "grep -q '^Actions=settings;' '$data/tapsy.desktop' && sed -n '/^\[Desktop Action settings\]/,\$p' '$data/tapsy.desktop' | grep -qx 'Exec=tapsy /c'"
 check "the program's translations are there to compare with" \
   test "$(ls "$data"/../translations/tapsy_*.ts 2>/dev/null | wc -l)" -gt 0
 

@@ -35,9 +35,13 @@ check "nothing of the game's lies in lib/ itself" test -z "$(find "$prefix/lib" 
 check "the program has no run path" \
   sh -c "! readelf -d '$prefix/games/tapsy' | grep -Eq 'RPATH|RUNPATH'"
 entry=$prefix/share/applications/tapsy.desktop
-command=$(sed -n 's/^Exec=//p' "$entry" 2>/dev/null)
+# The entry's own command first, then its settings action's.
+commands=$(sed -n 's/^Exec=//p' "$entry" 2>/dev/null | tr '\n' '|')
+command=${commands%%|*}
 check "the menu entry runs the installed program by its full path (got '$command')" \
   test "$command" = "$prefix/games/tapsy /s"
+check "the menu entry's settings action runs the installed program by its full path (got '$commands')" \
+  test "$commands" = "$prefix/games/tapsy /s|$prefix/games/tapsy /c|"
 check "the installed menu entry passes desktop-file-validate" desktop-file-validate "$entry"
 
 # play FOLDER TEXT: starts the menu entry's command from FOLDER, waits for TEXT in its trace, then

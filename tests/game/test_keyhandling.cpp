@@ -14,6 +14,7 @@
 
 #include "lib/contrast.h"
 #include "lib/disksound.h"
+#include "lib/tonefile.h"
 #include "lib/waituntil.h"
 
 #include <QApplication>
@@ -37,30 +38,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr TDateTime Millisecond = EncodeTime(0, 0, 0, 1);
-
-// A square wave of Milliseconds at +-8000 as a mono WAV file.
-void WriteTone(const fs::path& file, int milliseconds)
-{
-    const int rate = 22050;
-    const int samples = rate * milliseconds / 1000;
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + samples * 2);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(samples * 2);
-    for (int i = 0; i < samples; ++i)
-        u16(uint16_t(int16_t((i / 25) % 2 ? 8000 : -8000)));
-}
 
 class KeyHandling : public testing::Test {
 protected:

@@ -18,6 +18,7 @@
 #include "transition/transitionview.h"
 
 #include "lib/disksound.h"
+#include "lib/tonefile.h"
 #include "lib/waituntil.h"
 
 #include <QApplication>
@@ -37,29 +38,6 @@ namespace {
 
 constexpr TDateTime Millisecond = EncodeTime(0, 0, 0, 1);
 
-// A WAV file of a loud square wave, long enough to still play when a test listens.
-void WriteTone(const fs::path& File)
-{
-    const int rate = 22050, samples = rate * 5;
-    std::ofstream out(File, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + samples * 2);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(samples * 2);
-    for (int i = 0; i < samples; ++i)
-        u16(uint16_t(int16_t((i / 25) % 2 ? 8000 : -8000)));
-}
-
 // A set whose letter A says Word; every letter and digit key has a section, as the check wants.
 void MakeSet(const fs::path& Folder, const std::string& Word, bool WithPicture = true)
 {
@@ -67,7 +45,7 @@ void MakeSet(const fs::path& Folder, const std::string& Word, bool WithPicture =
     TBitmap picture(30, 20);
     picture.Bitmap().Fill(RGB(0, 0, 255));
     picture.SaveToFile((Folder / "TapsyData" / "blue.bmp").string());
-    WriteTone(Folder / "TapsyData" / "tone.wav");
+    WriteTone(Folder / "TapsyData" / "tone.wav", 5000); // still playing when a test listens
     std::ofstream ini(Folder / "TapsyV.ini");
     ini << "[VK_A]\r\nDisplay=A\r\nDesc=" << Word << "\r\nMusic=tone.wav\r\n";
     if (WithPicture)

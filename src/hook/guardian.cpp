@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tapsy developers
 //
-// The guardian of a locked game: a small process of its own, started by the hook library when
-// it takes the X server's own keys out of the keyboard map, empties GNOME's restore-shortcuts
-// key binding, loads KWin's keep-in-front script or unloads KWin's effects that take over the
-// screen, that puts them back when the game cannot.
+// The guardian of a locked game: a small process of its own, started by the hook library when it
+// has taken a part of the lock-down (lockdesktop.h), that gives the parts back when the game
+// cannot.
 //   tapsy-guardian GAME-PID DISPLAY      (the game's heartbeat on descriptor 3; DISPLAY is empty
 //                                         on Wayland)
 // The game's user-interface thread writes a byte to descriptor 3 twice a second. When the
-// descriptor closes, the game has ended, well or not; if the keys are still out (their state
-// file is still there), the guardian puts them back, and the key binding and KWin's script
-// likewise. When no byte comes for HangTime, the user-interface thread is stuck and the parent
+// descriptor closes, the game has ended, well or not; every part whose state file is still there
+// (a game that did not give it back) is given back from it. When no byte comes for HangTime, the user-interface thread is stuck and the parent
 // could not leave: the guardian ends the game (SIGKILL, so that its keyboard grab goes too) and
 // then puts the keys back.
-#include "hook/kwineffects.h"
-#include "hook/kwinscript.h"
-#include "hook/restoreshortcuts.h"
-#include "hook/serverkeys.h"
+//
+// What it does is in its own state file, "tapsy-guardian-<uid>-<GAME-PID>" in the runtime
+// folder, as "name=value" lines: pid (its process), game, state ("watching", then "done"),
+// ended-game ("yes" when it ended a game that hung) and given-back (the names of the parts it
+// gave back). A guardian that had nothing to do removes the file as it ends.
+#include "hook/lockdesktop.h"
 
 #include <cerrno>
 #include <chrono>
@@ -27,6 +27,7 @@
 #include <string>
 #include <sys/types.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -36,6 +37,15 @@ constexpr auto HangTime = std::chrono::seconds(8);
 constexpr int Heartbeat = 3;
 
 void Say(const std::string& Line) { std::fprintf(stderr, "Tapsy guardian: %s\n", Line.c_str()); }
+
+void Report(const TStateFile& File, pid_t Game, const char* State, bool Ended, const std::vector<std::string>& Given)
+{
+    std::string given;
+    for (const std::string& name : Given)
+        given += (given.empty() ? "" : " ") + name;
+    File.Write("pid=" + std::to_string(getpid()) + "\ngame=" + std::to_string(Game) + "\nstate=" + State
+        + "\nended-game=" + (Ended ? "yes" : "no") + "\ngiven-back=" + given + "\n");
+}
 
 } // namespace
 
@@ -52,6 +62,9 @@ int main(int argc, char** argv)
     std::signal(SIGHUP, SIG_IGN);
     std::signal(SIGTERM, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
+
+    const TStateFile report("guardian", "-" + std::to_string(game));
+    Report(report, game, "watching", false, {});
 
     using Clock = std::chrono::steady_clock;
     auto lastBeat = Clock::now();
@@ -80,17 +93,10 @@ int main(int argc, char** argv)
         }
     }
 
-    TServerKeys keys;
-    if (!display.empty() && keys.RestoreFromStateFile(display))
-        Say(keys.Message);
-    TRestoreShortcutsKey binding;
-    if (binding.RestoreFromStateFile())
-        Say(binding.Message);
-    TKWinScript script;
-    if (script.UnloadFromStateFile())
-        Say(script.Message);
-    TKWinEffects effects;
-    if (effects.RestoreFromStateFile())
-        Say(effects.Message);
+    const std::vector<std::string> given = GiveBackEverySaved({ game, display }, Say);
+    if (given.empty() && !ended)
+        report.Remove();
+    else
+        Report(report, game, "done", ended, given);
     return 0;
 }

@@ -2,10 +2,8 @@
 // Copyright (c) 2026 The Tapsy developers
 #include "hook/kwineffects.h"
 #include "hook/kwinscript.h"
-#include "hook/runtimefile.h"
 #include "hook/sessionbus.h"
 
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -43,24 +41,14 @@ std::string Joined(const std::vector<std::string>& Names)
     return text;
 }
 
-// Loads Names again; what it says of them.
-std::string LoadAgain(const std::vector<std::string>& Names)
+std::vector<std::string> NamesOf(const std::string& State)
 {
-    std::string why;
-    GDBusConnection* bus = SessionBus(why);
-    if (!bus)
-        return "KWin's effects " + Joined(Names) + " cannot be loaded again (" + why + ").";
-    std::vector<std::string> failed;
-    for (const std::string& name : Names) {
-        if (!CallEffects(bus, "isEffectLoaded", name, why)
-            && !CallEffects(bus, "loadEffect", name, why))
-            failed.push_back(name);
-    }
-    g_object_unref(bus);
-    if (failed.empty())
-        return "KWin's effects " + Joined(Names) + " are loaded again.";
-    return "KWin's effects " + Joined(failed) + " could not be loaded again"
-        + (why.empty() ? "." : " (" + why + ").");
+    std::vector<std::string> names;
+    std::istringstream in(State);
+    for (std::string name; std::getline(in, name);)
+        if (!name.empty())
+            names.push_back(name);
+    return names;
 }
 
 } // namespace
@@ -72,76 +60,76 @@ const std::vector<std::string>& TKWinEffects::ScreenEffects()
     return names;
 }
 
-std::string TKWinEffects::StateFile() { return RuntimeStateFile("kwineffects"); }
-
-bool TKWinEffects::Unload()
+TKWinEffects::TKWinEffects()
+    : TLockPart(TStateFile("kwineffects"))
 {
-    Restore();
-    std::string earlier;
-    if (RestoreFromStateFile())
-        earlier = Message + " ";
+}
+
+bool TKWinEffects::Capture(std::string& State)
+{
     std::string why;
     GDBusConnection* bus = SessionBus(why);
     if (!bus) {
-        Message = earlier + "KWin's effects that take over the screen stay on (" + why + ").";
+        Message = "KWin's effects that take over the screen stay on (" + why + ").";
         return false;
     }
-    std::vector<std::string> loaded;
+    State.clear();
     for (const std::string& name : ScreenEffects())
         if (CallEffects(bus, "isEffectLoaded", name, why))
-            loaded.push_back(name);
-    if (loaded.empty()) {
-        g_object_unref(bus);
-        Message = earlier + "None of KWin's effects that take over the screen is loaded.";
+            State += name + "\n";
+    g_object_unref(bus);
+    if (State.empty())
+        Message = "None of KWin's effects that take over the screen is loaded.";
+    return !State.empty();
+}
+
+bool TKWinEffects::Change(const std::string& State)
+{
+    std::string why;
+    GDBusConnection* bus = SessionBus(why);
+    if (!bus) {
+        Message = "KWin's effects that take over the screen stay on (" + why + ").";
         return false;
     }
-    // Saved before the change, so that no moment has them gone without a way back.
-    std::string text;
-    for (const std::string& name : loaded)
-        text += name + "\n";
-    const bool stored = WriteStateFile(StateFile(), text);
-    for (const std::string& name : loaded) {
+    std::vector<std::string> unloaded;
+    for (const std::string& name : NamesOf(State)) {
         why.clear();
         CallEffects(bus, "unloadEffect", name, why);
         if (!why.empty())
             break;
-        m_unloaded.push_back(name);
+        unloaded.push_back(name);
     }
     g_object_unref(bus);
-    if (m_unloaded.empty()) {
-        std::remove(StateFile().c_str());
-        Message = earlier + "KWin's effects that take over the screen stay on (" + why + ").";
+    if (unloaded.empty()) {
+        Message = "KWin's effects that take over the screen stay on (" + why + ").";
         return false;
     }
-    Message = earlier + "KWin's effects " + Joined(m_unloaded)
-        + " are unloaded while the game runs."
-        + (stored ? "" : " (Their names could not be saved in " + StateFile() + ".)");
+    Message = "KWin's effects " + Joined(unloaded) + " are unloaded while the game runs.";
     return true;
 }
 
-void TKWinEffects::Restore()
+TLockPart::TGiveBack TKWinEffects::Restore(const std::string& State, bool Saved)
 {
-    if (m_unloaded.empty())
-        return;
-    Message = LoadAgain(m_unloaded);
-    m_unloaded.clear();
-    std::remove(StateFile().c_str());
-}
-
-bool TKWinEffects::RestoreFromStateFile()
-{
-    const std::string path = StateFile();
-    std::ifstream in(path);
-    if (!in) {
-        Message = "No KWin effects of an earlier run are left unloaded.";
-        return false;
+    const std::vector<std::string> names = NamesOf(State);
+    std::string why;
+    GDBusConnection* bus = SessionBus(why);
+    if (!bus) {
+        Message = "KWin's effects " + Joined(names) + " cannot be loaded again (" + why + ").";
+        return TGiveBack::Gone;
     }
-    std::vector<std::string> names;
-    for (std::string name; std::getline(in, name);)
-        if (!name.empty())
-            names.push_back(name);
-    in.close();
-    std::remove(path.c_str());
-    Message = LoadAgain(names) + " (A run that could not end well had unloaded them.)";
-    return true;
+    std::vector<std::string> failed;
+    for (const std::string& name : names) {
+        why.clear();
+        if (!CallEffects(bus, "isEffectLoaded", name, why) && !CallEffects(bus, "loadEffect", name, why))
+            failed.push_back(name);
+    }
+    g_object_unref(bus);
+    const std::string after = Saved ? " (A run that could not end well had unloaded them.)" : "";
+    if (failed.empty()) {
+        Message = "KWin's effects " + Joined(names) + " are loaded again." + after;
+        return TGiveBack::Done;
+    }
+    Message = "KWin's effects " + Joined(failed) + " could not be loaded again" + (why.empty() ? "." : " (" + why + ").") + after;
+    // A KWin that is gone took its effects with it; its next start loads them from its own settings.
+    return TGiveBack::Gone;
 }

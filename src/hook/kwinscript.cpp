@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tapsy developers
 #include "hook/kwinscript.h"
-#include "hook/runtimefile.h"
 #include "hook/sessionbus.h"
 
 #include <gio/gio.h>
@@ -53,25 +52,6 @@ bool UnloadByName(std::string& Why)
 }
 
 } // namespace
-
-bool TKWinScript::KWinOnSessionBus()
-{
-    std::string why;
-    GDBusConnection* bus = SessionBus(why);
-    if (!bus)
-        return false;
-    GVariant* reply
-        = g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
-            "org.freedesktop.DBus", "NameHasOwner", g_variant_new("(s)", KWinService),
-            G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, CallTimeoutMs, nullptr, nullptr);
-    g_object_unref(bus);
-    if (!reply)
-        return false;
-    gboolean owned = FALSE;
-    g_variant_get(reply, "(b)", &owned);
-    g_variant_unref(reply);
-    return owned;
-}
 
 std::string TKWinScript::KeepInFrontScript(pid_t GamePid)
 {
@@ -128,26 +108,31 @@ keepInFront();
 )js";
 }
 
-std::string TKWinScript::ScriptFile() { return RuntimeStateFile("kwin", ".js"); }
-
-bool TKWinScript::Load(pid_t GamePid)
+TKWinScript::TKWinScript(pid_t GamePid)
+    : TLockPart(TStateFile("kwin", ".js"))
+    , m_gamePid(GamePid)
 {
-    Unload();
-    std::string earlier;
-    if (UnloadFromStateFile())
-        earlier = Message + " ";
+}
+
+bool TKWinScript::Capture(std::string& State)
+{
     std::string why;
     // One of our name without its file (removed with the runtime folder) would block the load.
     if (UnloadByName(why))
-        earlier += "A KWin script of an earlier run was still loaded; it is gone. ";
-    const std::string path = ScriptFile();
-    if (!WriteStateFile(path, KeepInFrontScript(GamePid))) {
-        Message = earlier + "KWin cannot keep the game in front: its script cannot be written to "
-            + path + ".";
-        return false;
-    }
-    GVariant* reply
-        = CallScripting("loadScript", g_variant_new("(ss)", path.c_str(), PluginName), "(i)", why);
+        Message = "A KWin script of an earlier run was still loaded; it is gone. ";
+    else
+        Message.clear();
+    State = KeepInFrontScript(m_gamePid);
+    return true;
+}
+
+bool TKWinScript::Change(const std::string&)
+{
+    const std::string earlier = Message;
+    std::string why;
+    // KWin reads the script from the state file, which Take has written.
+    GVariant* reply = CallScripting(
+        "loadScript", g_variant_new("(ss)", StateFile().Path().c_str(), PluginName), "(i)", why);
     gint32 id = -1;
     if (reply) {
         g_variant_get(reply, "(i)", &id);
@@ -155,59 +140,30 @@ bool TKWinScript::Load(pid_t GamePid)
         if (id < 0)
             why = "KWin refused to load it";
     }
-    if (id < 0) {
-        std::remove(path.c_str());
-        Message = earlier + "KWin cannot keep the game in front (" + why
-            + "): a window that opens later takes the focus from the game.";
-        return false;
+    if (id >= 0) {
+        if (GVariant* started = CallScripting("start", nullptr, nullptr, why)) {
+            g_variant_unref(started);
+            Message = earlier + "KWin keeps the game window active and above other windows while it runs (KWin script "
+                + PluginName + ").";
+            return true;
+        }
     }
-    // From here the file says the script is loaded, even if starting it fails.
-    m_loaded = true;
-    if (GVariant* started = CallScripting("start", nullptr, nullptr, why)) {
-        g_variant_unref(started);
-        Message = earlier
-            + "KWin keeps the game window active and above other windows while it runs (KWin "
-              "script "
-            + PluginName + ").";
-        return true;
-    }
-    Unload();
     Message = earlier + "KWin cannot keep the game in front (" + why
         + "): a window that opens later takes the focus from the game.";
     return false;
 }
 
-void TKWinScript::Unload()
+TLockPart::TGiveBack TKWinScript::Restore(const std::string&, bool Saved)
 {
-    if (!m_loaded)
-        return;
-    m_loaded = false;
     std::string why;
     const bool unloaded = UnloadByName(why);
-    std::remove(ScriptFile().c_str());
-    Message = unloaded ? std::string("KWin's script ") + PluginName
-            + " is unloaded: KWin lets other windows take the focus again."
-                       : std::string("KWin's script ") + PluginName + " was not loaded any more"
-            + (why.empty() ? "." : " (" + why + ").");
-}
-
-bool TKWinScript::UnloadFromStateFile()
-{
-    const std::string path = ScriptFile();
-    if (access(path.c_str(), F_OK) != 0) {
-        Message = "No KWin script of an earlier run is left.";
-        return false;
-    }
-    std::string why;
-    const bool unloaded = UnloadByName(why);
-    std::remove(path.c_str());
     if (unloaded)
-        Message = std::string("KWin's script ") + PluginName
-            + " is unloaded (a run that could not end well had left it): KWin lets other windows "
-              "take the focus again.";
+        Message = std::string("KWin's script ") + PluginName + " is unloaded"
+            + (Saved ? " (a run that could not end well had left it)" : "")
+            + ": KWin lets other windows take the focus again.";
     else
-        Message = std::string("KWin's script ") + PluginName
-            + " of an earlier run was not loaded any more"
-            + (why.empty() ? "." : " (" + why + ").");
-    return true;
+        Message = std::string("KWin's script ") + PluginName + (Saved ? " of an earlier run" : "")
+            + " was not loaded any more" + (why.empty() ? "." : " (" + why + ").");
+    // A KWin that is gone or does not know the script has nothing left to unload.
+    return unloaded ? TGiveBack::Done : TGiveBack::Gone;
 }

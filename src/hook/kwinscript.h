@@ -7,11 +7,13 @@
 // whenever another one becomes active, and keeps it above the others. It is loaded through
 // KWin's D-Bus interface (org.kde.KWin, /Scripting) and unloaded at the end.
 //
-// The script's file in $XDG_RUNTIME_DIR (ScriptFile) is also the sign that it is loaded: the
-// guardian unloads it when the game dies without doing so, and the next run unloads what a run
-// that could not clean up left, so that no script is left fighting the windows of a grown-up.
+// The script's file is its state file: KWin loads it from there, and while it is there the script
+// may be loaded, so that the guardian or the next run unloads what a game that could not end
+// well left, and no script is left fighting the windows of a grown-up.
 // GIO's D-Bus client, so that the guardian, which has no Qt, shares it.
 #pragma once
+
+#include "hook/lockpart.h"
 
 #include <string>
 #include <sys/types.h>
@@ -19,30 +21,23 @@
 // KWin's name on the session bus.
 inline constexpr char KWinService[] = "org.kde.KWin";
 
-class TKWinScript {
+class TKWinScript : public TLockPart {
 public:
     // The name the script is loaded under; one per session bus.
     static constexpr char PluginName[] = "tapsy-keep-game-in-front";
 
-    // True when KWin serves its scripting interface on the session bus.
-    static bool KWinOnSessionBus();
+    explicit TKWinScript(pid_t GamePid);
+    const char* Name() const override { return "kwinscript"; }
+
     // The script's text for the game of process GamePid.
     static std::string KeepInFrontScript(pid_t GamePid);
-    // In $XDG_RUNTIME_DIR (else the temporary folder), one per user.
-    static std::string ScriptFile();
 
-    // Loads and starts the script for the game of process GamePid (after unloading one that an
-    // earlier run left). False, with Message, when KWin refused or could not be reached.
-    bool Load(pid_t GamePid);
-    // Unloads what Load loaded and removes its file; nothing when it loaded nothing.
-    void Unload();
-    bool Loaded() const { return m_loaded; }
-    // Unloads the script when its file is still there (a game that could not), and removes the
-    // file. False (with Message) when there is no such file.
-    bool UnloadFromStateFile();
-
-    std::string Message;
+protected:
+    bool Capture(std::string& State) override;
+    bool Change(const std::string& State) override;
+    TGiveBack Restore(const std::string& State, bool Saved) override;
+    std::string NothingSaved() const override { return "No KWin script of an earlier run is left."; }
 
 private:
-    bool m_loaded = false;
+    pid_t m_gamePid;
 };

@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tapsy developers
 #include "hook/restoreshortcuts.h"
-#include "hook/runtimefile.h"
 
 #define G_SETTINGS_ENABLE_BACKEND
 #include <gio/gio.h>
 #include <gio/gsettingsbackend.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <unistd.h>
 
 namespace {
 
@@ -53,120 +48,92 @@ std::string Printed(GVariant* Value)
 
 bool IsEmptyList(GVariant* Value) { return g_variant_n_children(Value) == 0; }
 
-// Sets the key to Text (GVariant text of type as) if it is still empty. True when it was set or
-// had been changed meanwhile.
-bool PutBack(GSettings* Settings, const std::string& Text, std::string& Message)
+bool IsEmptyNow(GSettings* Settings)
 {
-    GError* error = nullptr;
-    GVariant* value = g_variant_parse(G_VARIANT_TYPE_STRING_ARRAY, Text.c_str(), nullptr, nullptr, &error);
-    if (!value) {
-        Message = std::string("The saved value of ") + Key + " cannot be read (" + error->message + ").";
-        g_error_free(error);
-        return false;
-    }
-    g_variant_ref_sink(value);
-    GVariant* now = g_settings_get_value(Settings, Key);
-    bool done = true;
-    if (!IsEmptyList(now)) {
-        Message = std::string("GNOME's ") + Key + " was changed meanwhile to " + Printed(now) + "; it is left so.";
-    } else if (g_settings_set_value(Settings, Key, value)) {
-        g_settings_sync();
-        Message = std::string("GNOME's ") + Key + " is back: " + Text + ".";
-    } else {
-        Message = std::string("GNOME's ") + Key + " could not be put back to " + Text + " (not writable).";
-        done = false;
-    }
-    g_variant_unref(now);
+    GVariant* value = g_settings_get_value(Settings, Key);
+    const bool empty = IsEmptyList(value);
     g_variant_unref(value);
-    return done;
+    return empty;
 }
+
+std::string FirstLine(const std::string& Text) { return Text.substr(0, Text.find('\n')); }
 
 } // namespace
 
-std::string TRestoreShortcutsKey::StateFile() { return RuntimeStateFile("restoreshortcuts"); }
-
-bool TRestoreShortcutsKey::RestoreFromStateFile()
+TRestoreShortcutsKey::TRestoreShortcutsKey()
+    : TLockPart(TStateFile("restoreshortcuts"))
 {
-    const std::string path = StateFile();
-    std::ifstream in(path);
-    if (!in) {
-        Message = "No key binding of an earlier run is left empty.";
-        return false;
-    }
-    std::string text;
-    std::getline(in, text);
-    in.close();
-    std::string why;
-    GSettings* settings = OpenSettings(why);
-    if (!settings) {
-        Message = why;
-        std::remove(path.c_str());
-        return false;
-    }
-    const bool done = PutBack(settings, text, Message);
-    g_object_unref(settings);
-    if (done) {
-        std::remove(path.c_str());
-        Message += " (A run that could not end well had left it empty.)";
-    }
-    return done;
 }
 
-bool TRestoreShortcutsKey::Disable()
+bool TRestoreShortcutsKey::Capture(std::string& State)
 {
-    Restore();
-    // What an earlier run could not put back is the user's real value: back with it first.
-    std::string earlier;
-    if (RestoreFromStateFile())
-        earlier = Message + " ";
-    std::string why;
-    GSettings* settings = OpenSettings(why);
-    if (!settings) {
-        Message = why;
+    GSettings* settings = OpenSettings(Message);
+    if (!settings)
         return false;
-    }
     GVariant* before = g_settings_get_value(settings, Key);
-    const std::string text = Printed(before);
+    State = Printed(before) + "\n";
     g_variant_unref(before);
-    // Saved before the change, so that no moment has the key empty without a way back.
-    const bool stored = WriteStateFile(StateFile(), text + "\n");
+    g_object_unref(settings);
+    return true;
+}
+
+bool TRestoreShortcutsKey::Change(const std::string& State)
+{
+    const std::string text = FirstLine(State);
+    GSettings* settings = OpenSettings(Message);
+    if (!settings)
+        return false;
     if (!g_settings_set_strv(settings, Key, nullptr)) {
         g_object_unref(settings);
-        std::remove(StateFile().c_str());
-        Message = earlier + "GNOME's " + Key + " (" + text + ") is not writable: it stays on.";
+        Message = std::string("GNOME's ") + Key + " (" + text + ") is not writable: it stays on.";
         return false;
     }
     g_settings_sync();
     // dconf takes a write at once and may fail it later (no session bus to reach its service):
     // what is read back after the sync is what was kept.
-    GVariant* after = g_settings_get_value(settings, Key);
-    const bool emptied = IsEmptyList(after);
-    g_variant_unref(after);
+    const bool emptied = IsEmptyNow(settings);
     g_object_unref(settings);
     if (!emptied) {
-        std::remove(StateFile().c_str());
-        Message = earlier + "GNOME's " + Key + " (" + text + ") could not be emptied (its settings were not kept): it stays on.";
+        Message = std::string("GNOME's ") + Key + " (" + text + ") could not be emptied (its settings were not kept): it stays on.";
         return false;
     }
-    m_disabled = true;
-    m_saved = text;
-    Message = earlier + "GNOME's " + Key + " (" + text + ", which turns the shortcuts on again) is empty while the game runs."
-        + (stored ? "" : " (Its value could not be saved in " + StateFile() + ".)");
+    Message = std::string("GNOME's ") + Key + " (" + text + ", which turns the shortcuts on again) is empty while the game runs.";
     return true;
 }
 
-void TRestoreShortcutsKey::Restore()
+TLockPart::TGiveBack TRestoreShortcutsKey::Restore(const std::string& State, bool Saved)
 {
-    if (!m_disabled)
-        return;
-    m_disabled = false;
+    const std::string text = FirstLine(State);
     std::string why;
     GSettings* settings = OpenSettings(why);
     if (!settings) {
         Message = why;
-        return;
+        return TGiveBack::Gone;
     }
-    if (PutBack(settings, m_saved, Message))
-        std::remove(StateFile().c_str());
+    GError* error = nullptr;
+    GVariant* value = g_variant_parse(G_VARIANT_TYPE_STRING_ARRAY, text.c_str(), nullptr, nullptr, &error);
+    if (!value) {
+        // Nothing a later try could read either.
+        Message = std::string("The saved value of ") + Key + " cannot be read (" + error->message + ").";
+        g_error_free(error);
+        g_object_unref(settings);
+        return TGiveBack::Gone;
+    }
+    g_variant_ref_sink(value);
+    GVariant* now = g_settings_get_value(settings, Key);
+    TGiveBack result = TGiveBack::Done;
+    if (!IsEmptyList(now)) {
+        Message = std::string("GNOME's ") + Key + " is " + Printed(now) + (Saved ? "" : ", changed meanwhile") + "; it is left so.";
+    } else if (g_settings_set_value(settings, Key, value)) {
+        g_settings_sync();
+        Message = std::string("GNOME's ") + Key + " is back: " + text + "."
+            + (Saved ? " (A run that could not end well had left it empty.)" : "");
+    } else {
+        Message = std::string("GNOME's ") + Key + " could not be put back to " + text + " (not writable).";
+        result = TGiveBack::Failed;
+    }
+    g_variant_unref(now);
+    g_variant_unref(value);
     g_object_unref(settings);
+    return result;
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Copyright (c) 2026 The Tapsy developers
 #include "hook/serverkeys.h"
-#include "hook/runtimefile.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -9,21 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
-#include <unistd.h>
-#include <vector>
 
-struct TServerKeys::TSaved {
-    int Key;
-    int Index;
-    KeySym Symbol;
-    XkbAction Action;
-};
-
-struct TServerKeys::TSavedList {
-    std::vector<TSaved> Entries;
-};
+static_assert(sizeof(XkbAction) == std::tuple_size_v<decltype(TKeyAction::Bytes)>);
 
 namespace {
 
@@ -36,8 +23,6 @@ bool IsServerAction(const XkbAction& Action)
     return Action.type == XkbSA_SwitchScreen || Action.type == XkbSA_Terminate
         || Action.type == XkbSA_XFree86Private;
 }
-
-Display* AsDisplay(void* Handle) { return static_cast<Display*>(Handle); }
 
 // Sends the actions of keys First..Last. (The server refuses the whole map sent by XkbSetMap.)
 void SendActions(Display* Display, XkbDescPtr Xkb, int First, int Last)
@@ -74,190 +59,202 @@ private:
     XErrorHandler m_before;
 };
 
-Display* OpenXkbDisplay(const std::string& DisplayName)
-{
-    int event = 0, error = 0, reason = 0;
-    int major = XkbMajorVersion, minor = XkbMinorVersion;
-    return XkbOpenDisplay(DisplayName.c_str(), &event, &error, &major, &minor, &reason);
-}
+class TXkbKeyMap : public TKeyMap {
+public:
+    explicit TXkbKeyMap(std::string DisplayName)
+        : m_name(std::move(DisplayName))
+    {
+    }
+    ~TXkbKeyMap() override
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
 
-// One line per action: key, index, symbol, and the action's bytes in hexadecimal.
-bool WriteState(const std::string& Path, const std::vector<TServerKeys::TSaved>& Entries);
-std::vector<TServerKeys::TSaved> ReadState(const std::string& Path, bool& Found);
+    bool Open(std::string& Why) override
+    {
+        if (m_display)
+            return true;
+        TErrorTrap trap;
+        int event = 0, error = 0, reason = 0;
+        int major = XkbMajorVersion, minor = XkbMinorVersion;
+        m_display = XkbOpenDisplay(m_name.c_str(), &event, &error, &major, &minor, &reason);
+        if (!m_display)
+            Why = "no XKB on \"" + m_name + "\"";
+        return m_display != nullptr;
+    }
+
+    std::vector<TKeyAction> ServerActions() override
+    {
+        std::vector<TKeyAction> found;
+        XkbDescPtr xkb = XkbGetMap(m_display, MapParts, XkbUseCoreKbd);
+        if (!xkb)
+            return found;
+        for (int key = xkb->min_key_code; key <= xkb->max_key_code; ++key) {
+            if (!XkbKeyHasActions(xkb, key))
+                continue;
+            const XkbAction* actions = XkbKeyActionsPtr(xkb, key);
+            const KeySym* symbols = XkbKeySymsPtr(xkb, key);
+            for (int i = 0; i < XkbKeyNumActions(xkb, key); ++i) {
+                if (!IsServerAction(actions[i]))
+                    continue;
+                TKeyAction action { key, i, symbols[i], {} };
+                std::memcpy(action.Bytes.data(), &actions[i], action.Bytes.size());
+                found.push_back(action);
+            }
+        }
+        XkbFreeKeyboard(xkb, 0, True);
+        return found;
+    }
+
+    bool TakeOut(const std::vector<TKeyAction>& Actions, std::string& Why) override
+    {
+        return Edit(Actions, Why, [](const TKeyAction&, XkbAction& Action) {
+            std::memset(&Action, 0, sizeof Action);
+            Action.type = XkbSA_NoAction;
+        });
+    }
+
+    bool PutBack(const std::vector<TKeyAction>& Actions, std::string& Why) override
+    {
+        return Edit(Actions, Why, [](const TKeyAction& Saved, XkbAction& Action) {
+            if (Action.type == XkbSA_NoAction)
+                std::memcpy(&Action, Saved.Bytes.data(), sizeof Action);
+        });
+    }
+
+private:
+    // Calls Apply on the action of each entry whose key still has the entry's symbol, and sends
+    // the changed keys.
+    template <typename Function>
+    bool Edit(const std::vector<TKeyAction>& Actions, std::string& Why, Function Apply)
+    {
+        if (Actions.empty())
+            return true;
+        TErrorTrap trap;
+        XkbDescPtr xkb = XkbGetMap(m_display, MapParts, XkbUseCoreKbd);
+        if (!xkb) {
+            Why = "the X server did not give its keyboard map";
+            return false;
+        }
+        int first = xkb->max_key_code, last = xkb->min_key_code;
+        for (const TKeyAction& entry : Actions) {
+            if (entry.Key < xkb->min_key_code || entry.Key > xkb->max_key_code || !XkbKeyHasActions(xkb, entry.Key)
+                || entry.Index < 0 || entry.Index >= XkbKeyNumActions(xkb, entry.Key)
+                || XkbKeySymsPtr(xkb, entry.Key)[entry.Index] != entry.Symbol)
+                continue;
+            Apply(entry, XkbKeyActionsPtr(xkb, entry.Key)[entry.Index]);
+            first = std::min(first, entry.Key);
+            last = std::max(last, entry.Key);
+        }
+        SendActions(m_display, xkb, first, last);
+        XSync(m_display, False);
+        XkbFreeKeyboard(xkb, 0, True);
+        if (LastError != 0)
+            Why = "the X server refused the changed keyboard map (error " + std::to_string(LastError) + ")";
+        return LastError == 0;
+    }
+
+    std::string m_name;
+    Display* m_display = nullptr;
+};
 
 } // namespace
 
-namespace {
+std::unique_ptr<TKeyMap> MakeXkbKeyMap(const std::string& DisplayName)
+{
+    return std::make_unique<TXkbKeyMap>(DisplayName);
+}
 
-bool WriteState(const std::string& Path, const std::vector<TServerKeys::TSaved>& Entries)
+std::string KeyActionsText(const std::vector<TKeyAction>& Actions)
 {
     std::ostringstream text;
-    for (const TServerKeys::TSaved& entry : Entries) {
-        unsigned char bytes[sizeof(XkbAction)];
-        std::memcpy(bytes, &entry.Action, sizeof bytes);
+    for (const TKeyAction& entry : Actions) {
         text << entry.Key << ' ' << entry.Index << ' ' << entry.Symbol << ' ';
         char hex[3];
-        for (const unsigned char byte : bytes) {
+        for (const unsigned char byte : entry.Bytes) {
             std::snprintf(hex, sizeof hex, "%02x", byte);
             text << hex;
         }
         text << '\n';
     }
-    return WriteStateFile(Path, text.str());
+    return text.str();
 }
 
-std::vector<TServerKeys::TSaved> ReadState(const std::string& Path, bool& Found)
+std::vector<TKeyAction> KeyActionsOf(const std::string& Text)
 {
-    std::vector<TServerKeys::TSaved> entries;
-    std::ifstream in(Path);
-    Found = bool(in);
+    std::vector<TKeyAction> entries;
+    std::istringstream in(Text);
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream fields(line);
-        TServerKeys::TSaved entry {};
+        TKeyAction entry;
         std::string hex;
-        if (!(fields >> entry.Key >> entry.Index >> entry.Symbol >> hex) || hex.size() != 2 * sizeof(XkbAction))
+        if (!(fields >> entry.Key >> entry.Index >> entry.Symbol >> hex) || hex.size() != 2 * entry.Bytes.size()
+            || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
             continue;
-        unsigned char bytes[sizeof(XkbAction)];
-        for (size_t i = 0; i < sizeof bytes; ++i)
-            bytes[i] = static_cast<unsigned char>(std::strtoul(hex.substr(2 * i, 2).c_str(), nullptr, 16));
-        std::memcpy(&entry.Action, bytes, sizeof bytes);
+        for (size_t i = 0; i < entry.Bytes.size(); ++i)
+            entry.Bytes[i] = static_cast<unsigned char>(std::strtoul(hex.substr(2 * i, 2).c_str(), nullptr, 16));
         entries.push_back(entry);
     }
     return entries;
 }
 
-// Puts the saved actions back where the map still has the same symbols and no action.
-void PutBack(Display* Display, const std::vector<TServerKeys::TSaved>& Entries)
-{
-    if (Entries.empty())
-        return;
-    XkbDescPtr xkb = XkbGetMap(Display, MapParts, XkbUseCoreKbd);
-    if (!xkb)
-        return;
-    int first = xkb->max_key_code, last = xkb->min_key_code;
-    for (const TServerKeys::TSaved& entry : Entries) {
-        if (entry.Key < xkb->min_key_code || entry.Key > xkb->max_key_code || !XkbKeyHasActions(xkb, entry.Key)
-            || entry.Index < 0 || entry.Index >= XkbKeyNumActions(xkb, entry.Key))
-            continue;
-        // A map loaded meanwhile is left as it came.
-        if (XkbKeySymsPtr(xkb, entry.Key)[entry.Index] != entry.Symbol)
-            continue;
-        XkbAction& action = XkbKeyActionsPtr(xkb, entry.Key)[entry.Index];
-        if (action.type == XkbSA_NoAction)
-            action = entry.Action;
-        first = std::min(first, entry.Key);
-        last = std::max(last, entry.Key);
-    }
-    SendActions(Display, xkb, first, last);
-    XkbFreeKeyboard(xkb, 0, True);
-}
-
-} // namespace
-
-std::string TServerKeys::StateFile(const std::string& DisplayName)
+TStateFile TServerKeys::StateFileOf(const std::string& DisplayName)
 {
     std::string display = DisplayName;
     for (char& c : display)
         if (c == '/' || c == ':')
             c = '_';
-    return RuntimeStateFile("serverkeys", "-" + display);
+    return TStateFile("serverkeys", "-" + display);
 }
 
-bool TServerKeys::RestoreFromStateFile(const std::string& DisplayName)
+TServerKeys::TServerKeys(const std::string& DisplayName, std::unique_ptr<TKeyMap> Map)
+    : TLockPart(StateFileOf(DisplayName))
+    , m_displayName(DisplayName)
+    , m_map(Map ? std::move(Map) : MakeXkbKeyMap(DisplayName))
 {
-    const std::string path = StateFile(DisplayName);
-    bool found = false;
-    const std::vector<TSaved> entries = ReadState(path, found);
-    if (!found) {
-        Message = "No keys of an earlier run are left out.";
-        return false;
-    }
-    TErrorTrap trap;
-    Display* display = OpenXkbDisplay(DisplayName);
-    if (!display) {
-        Message = "The X server \"" + DisplayName + "\" is gone; its keys need nothing.";
-        std::remove(path.c_str());
-        return false;
-    }
-    PutBack(display, entries);
-    XSync(display, False);
-    XCloseDisplay(display);
-    std::remove(path.c_str());
-    Message = "The X server's own keys are back: " + std::to_string(entries.size())
-        + " actions that a run which could not end well left out.";
-    return LastError == 0;
 }
 
-int TServerKeys::DisabledCount() const { return m_saved ? int(m_saved->Entries.size()) : 0; }
-
-bool TServerKeys::Disable(const std::string& DisplayName)
+bool TServerKeys::Capture(std::string& State)
 {
-    Restore();
-    // What an earlier run could not put back is the server's real set: back with it first.
-    std::string earlier;
-    if (RestoreFromStateFile(DisplayName))
-        earlier = Message + " ";
-    TErrorTrap trap;
-    Display* display = OpenXkbDisplay(DisplayName);
-    if (!display) {
-        Message = "The X server's keyboard map cannot be changed (no XKB on \"" + DisplayName
-            + "\"): Ctrl+Alt+F-keys and Ctrl+Alt+Backspace stay as the server has them.";
+    std::string why;
+    if (!m_map->Open(why)) {
+        Message = "The X server's keyboard map cannot be changed (" + why
+            + "): Ctrl+Alt+F-keys and Ctrl+Alt+Backspace stay as the server has them.";
         return false;
     }
-    XkbDescPtr xkb = XkbGetMap(display, MapParts, XkbUseCoreKbd);
-    if (!xkb) {
-        XCloseDisplay(display);
-        Message = "The X server did not give its keyboard map.";
-        return false;
-    }
-    auto* saved = new TSavedList;
-    for (int key = xkb->min_key_code; key <= xkb->max_key_code; ++key) {
-        if (!XkbKeyHasActions(xkb, key))
-            continue;
-        XkbAction* actions = XkbKeyActionsPtr(xkb, key);
-        const KeySym* symbols = XkbKeySymsPtr(xkb, key);
-        for (int i = 0; i < XkbKeyNumActions(xkb, key); ++i) {
-            if (!IsServerAction(actions[i]))
-                continue;
-            saved->Entries.push_back({ key, i, symbols[i], actions[i] });
-            std::memset(&actions[i], 0, sizeof actions[i]);
-            actions[i].type = XkbSA_NoAction;
-        }
-    }
-    if (!saved->Entries.empty())
-        SendActions(display, xkb, saved->Entries.front().Key, saved->Entries.back().Key);
-    XSync(display, False);
-    XkbFreeKeyboard(xkb, 0, True);
-    if (LastError != 0) {
-        XCloseDisplay(display);
-        delete saved;
-        Message = "The X server refused the changed keyboard map (error " + std::to_string(LastError) + ").";
-        return false;
-    }
-    m_display = display;
-    m_saved = saved;
-    m_stateFile = StateFile(DisplayName);
-    const bool stored = WriteState(m_stateFile, saved->Entries);
-    Message = earlier + "The X server's own keys are off: " + std::to_string(saved->Entries.size())
-        + " actions taken out of the keyboard map."
-        + (stored ? "" : " (They could not be saved in " + m_stateFile + ".)");
+    const std::vector<TKeyAction> actions = m_map->ServerActions();
+    m_count = int(actions.size());
+    State = KeyActionsText(actions);
     return true;
 }
 
-void TServerKeys::Restore()
+bool TServerKeys::Change(const std::string& State)
 {
-    if (!m_display)
-        return;
-    Display* display = AsDisplay(m_display);
-    TErrorTrap trap;
-    PutBack(display, m_saved->Entries);
-    XSync(display, False);
-    XCloseDisplay(display);
-    m_display = nullptr;
-    delete m_saved;
-    m_saved = nullptr;
-    std::remove(m_stateFile.c_str());
-    Message = LastError == 0 ? std::string("The X server's own keys are back.")
-                             : "The X server refused the restored keyboard map (error " + std::to_string(LastError) + ").";
+    std::string why;
+    if (!m_map->TakeOut(KeyActionsOf(State), why)) {
+        Message = "The X server's own keys stay on: " + why + ".";
+        return false;
+    }
+    Message = "The X server's own keys are off: " + std::to_string(m_count) + " actions taken out of the keyboard map.";
+    return true;
+}
+
+TLockPart::TGiveBack TServerKeys::Restore(const std::string& State, bool Saved)
+{
+    const std::vector<TKeyAction> actions = KeyActionsOf(State);
+    std::string why;
+    if (!m_map->Open(why)) {
+        Message = "The X server \"" + m_displayName + "\" is gone; its keys need nothing.";
+        return TGiveBack::Gone;
+    }
+    if (!m_map->PutBack(actions, why)) {
+        Message = "The X server's own keys could not be put back: " + why + ".";
+        return TGiveBack::Failed;
+    }
+    Message = Saved ? "The X server's own keys are back: " + std::to_string(actions.size())
+            + " actions that a run which could not end well left out."
+                    : std::string("The X server's own keys are back.");
+    return TGiveBack::Done;
 }

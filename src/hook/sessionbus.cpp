@@ -24,3 +24,22 @@ GDBusConnection* SessionBus(std::string& Why)
     }
     return bus;
 }
+
+bool NameOnSessionBus(const char* Name)
+{
+    std::string why;
+    GDBusConnection* bus = SessionBus(why);
+    if (!bus)
+        return false;
+    // A bus that does not answer at once must not stall the game's start.
+    GVariant* reply = g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+        "org.freedesktop.DBus", "NameHasOwner", g_variant_new("(s)", Name), G_VARIANT_TYPE("(b)"),
+        G_DBUS_CALL_FLAGS_NONE, 3000, nullptr, nullptr);
+    g_object_unref(bus);
+    if (!reply)
+        return false;
+    gboolean owned = FALSE;
+    g_variant_get(reply, "(b)", &owned);
+    g_variant_unref(reply);
+    return owned;
+}

@@ -11,3 +11,5 @@
 // The session bus, or null (with Why). Never one started on demand (GIO's autolaunch): a
 // session without a bus has no desktop service on it either.
 GDBusConnection* SessionBus(std::string& Why);
+// True when Name has an owner on the session bus (false without a bus).
+bool NameOnSessionBus(const char* Name);

@@ -12,15 +12,12 @@
 // own way out of that is emptied while locked (see restoreshortcuts.h) and a denial that GNOME
 // remembers is said in the trace; on KWin a script keeps the game's window in front (see
 // kwinscript.h) and the effects that take over the screen are unloaded (see kwineffects.h).
-// _DisableTaskKeys(0, 0) gives all of it back; the keyboard map, the key binding, KWin's script
-// and its effects are also put back when the program ends while still locked, and by the
-// guardian when it dies.
+// What each desktop gets is one row of the table in lockdesktop.h. _DisableTaskKeys(0, 0) gives
+// all of it back; the parts are also given back when the program ends while still locked, and
+// by the guardian when it dies.
 // The second argument is reserved and must be 0. The result is 1 when the call was carried out,
 // 0 when there is no application to lock.
-#include "hook/kwineffects.h"
-#include "hook/kwinscript.h"
-#include "hook/restoreshortcuts.h"
-#include "hook/serverkeys.h"
+#include "hook/lockdesktop.h"
 #include "hook/shortcutsinhibit.h"
 #include "platform/system/debuglog.h"
 #include "platform/system/desktopwindows.h"
@@ -58,31 +55,15 @@ namespace {
 // The window manager or another client gets the keyboard for this long at most.
 constexpr int GrabCheckMs = 500;
 
-// Program-wide and never freed: the map and the key binding are put back at exit, after the
-// toolkit is gone.
-TServerKeys* ServerKeys = nullptr;
-TRestoreShortcutsKey* RestoreShortcuts = nullptr;
-TKWinScript* KWinScript = nullptr;
-TKWinEffects* KWinEffects = nullptr;
+// Program-wide and never freed: what is still taken goes back at exit, after the toolkit is gone.
+TLockDown* LockDown = nullptr;
 
-void RestoreAtExit()
+void Say(const std::string& Line) { DebugLog(QString::fromStdString(Line)); }
+
+void GiveBackAtExit()
 {
-    if (KWinEffects && KWinEffects->Unloaded()) {
-        KWinEffects->Restore();
-        DebugLog(QString::fromStdString(KWinEffects->Message));
-    }
-    if (KWinScript && KWinScript->Loaded()) {
-        KWinScript->Unload();
-        DebugLog(QString::fromStdString(KWinScript->Message));
-    }
-    if (ServerKeys && ServerKeys->Disabled()) {
-        ServerKeys->Restore();
-        DebugLog(QString::fromStdString(ServerKeys->Message));
-    }
-    if (RestoreShortcuts && RestoreShortcuts->Disabled()) {
-        RestoreShortcuts->Restore();
-        DebugLog(QString::fromStdString(RestoreShortcuts->Message));
-    }
+    if (LockDown)
+        LockDown->GiveBack(Say);
 }
 
 void SayPermission(const TPermissionAnswer& Answer)
@@ -203,19 +184,6 @@ bool CanTakeKeyboard(const QWindow* Window)
         && !(Window->flags() & (Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput));
 }
 
-// GNOME's parts of the lock-down (its restore-shortcuts binding, its permission store's answer)
-// matter only under GNOME Shell: the desktop says it is GNOME, or the Shell is on the bus.
-bool OnGnome()
-{
-    const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts);
-    for (const QString& desktop : desktops)
-        if (desktop.compare(u"GNOME", Qt::CaseInsensitive) == 0)
-            return true;
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    return bus.isConnected() && bus.interface()
-        && bus.interface()->isServiceRegistered(QStringLiteral("org.gnome.Shell")).value();
-}
-
 class TKeyboardLock : public QObject {
 public:
     TKeyboardLock()
@@ -232,57 +200,25 @@ public:
         if (m_locked)
             return;
         m_locked = true;
-        const QString platform = QGuiApplication::platformName();
-        m_x11 = platform == u"xcb";
-        m_wayland = platform.startsWith(u"wayland");
-        if (!m_x11 && !m_wayland) {
-            DebugLog(QStringLiteral("No keyboard lock-down on the platform \"%1\".").arg(platform));
+        if (!LockDown) {
+            // The desktop is told once, for the program's life.
+            const std::string platform = QGuiApplication::platformName().toStdString();
+            const TDesktop desktop = DetectDesktop(ReadDesktopSigns(platform));
+            LockDown = new TLockDown(desktop, { getpid(), desktop == TDesktop::X11 ? X11DisplayName() : std::string() });
+            std::atexit(GiveBackAtExit);
+        }
+        const TDesktopRow& row = LockDown->Row();
+        m_hold = row.Keyboard;
+        if (m_hold == TKeyboardHold::None) {
+            DebugLog(QStringLiteral("No keyboard lock-down on the platform \"%1\".").arg(QGuiApplication::platformName()));
             return;
         }
-        if (!ServerKeys) {
-            ServerKeys = new TServerKeys;
-            RestoreShortcuts = new TRestoreShortcutsKey;
-            KWinScript = new TKWinScript;
-            KWinEffects = new TKWinEffects;
-            std::atexit(RestoreAtExit);
-        }
-        if (m_x11) {
-            ServerKeys->Disable(X11DisplayName());
-            DebugLog(QString::fromStdString(ServerKeys->Message));
-            // A Wayland run that could not end well may have left GNOME's key binding empty.
-            if (RestoreShortcuts->RestoreFromStateFile())
-                DebugLog(QString::fromStdString(RestoreShortcuts->Message));
-            if (KWinScript->UnloadFromStateFile())
-                DebugLog(QString::fromStdString(KWinScript->Message));
-            if (KWinEffects->RestoreFromStateFile())
-                DebugLog(QString::fromStdString(KWinEffects->Message));
-            if (ServerKeys->Disabled())
-                m_guardian.Start(X11DisplayName());
-        } else {
-            const bool gnome = OnGnome();
-            if (gnome) {
-                RestoreShortcuts->Disable();
-                DebugLog(QString::fromStdString(RestoreShortcuts->Message));
-            } else if (RestoreShortcuts->RestoreFromStateFile()) {
-                // A GNOME run that could not end well left it empty.
-                DebugLog(QString::fromStdString(RestoreShortcuts->Message));
-            }
-            if (TKWinScript::KWinOnSessionBus()) {
-                KWinScript->Load(getpid());
-                DebugLog(QString::fromStdString(KWinScript->Message));
-                KWinEffects->Unload();
-                DebugLog(QString::fromStdString(KWinEffects->Message));
-            } else {
-                if (KWinScript->UnloadFromStateFile())
-                    DebugLog(QString::fromStdString(KWinScript->Message));
-                if (KWinEffects->RestoreFromStateFile())
-                    DebugLog(QString::fromStdString(KWinEffects->Message));
-            }
-            if (RestoreShortcuts->Disabled() || KWinScript->Loaded() || KWinEffects->Unloaded())
-                m_guardian.Start(std::string());
-            if (gnome)
-                LookupShortcutsPermissionLater(this, SayPermission);
-        }
+        DebugLog(QStringLiteral("The lock-down for %1.").arg(QLatin1String(row.Name)));
+        LockDown->Take(Say);
+        if (LockDown->AnyTaken())
+            m_guardian.Start(m_hold == TKeyboardHold::Grab ? X11DisplayName() : std::string());
+        if (row.SayPermission)
+            LookupShortcutsPermissionLater(this, SayPermission);
         qGuiApp->installEventFilter(this);
         m_timer.start();
         Grab();
@@ -306,7 +242,7 @@ public:
         m_window = nullptr;
         m_inhibitor.Release();
         m_coverInhibitors.clear();
-        RestoreAtExit();
+        LockDown->GiveBack(Say);
         m_guardian.Stop();
     }
 
@@ -355,7 +291,7 @@ private:
         // Grabbing needs a mapped window; until the first expose the next event tries again.
         if (!window || !window->isExposed())
             return;
-        if (m_wayland) {
+        if (m_hold == TKeyboardHold::Inhibit) {
             m_inhibitor.Inhibit(window);
             m_window = window;
             InhibitForCovers();
@@ -414,8 +350,7 @@ private:
     bool m_grabbed = false;
     bool m_pointerGrabbed = false;
     bool m_grabQueued = false;
-    bool m_x11 = false;
-    bool m_wayland = false;
+    TKeyboardHold m_hold = TKeyboardHold::None;
     TShortcutsInhibitor m_inhibitor;
     TGuardian m_guardian;
 };

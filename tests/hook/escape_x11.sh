@@ -153,30 +153,32 @@ start_locked_game() { # $1: what the checks call this run
     game_pid=
     return 1
   fi
-  check "$1: a guardian watches the game" grep -q "A guardian (process [0-9]*) gives the keys back" "$work/err"
+  check "$1: a guardian watches the game" eventually 5 test "$(guardian $game_pid state)" = watching
 }
 if start_locked_game SIGKILL; then
+  killed=$game_pid
   kill -KILL $game_pid
   exit_code_of $game_pid 20 KILL
   game_pid=
   check "SIGKILL: the server acts on its keys again" eventually 10 keys_are_back
   check "SIGKILL: the keyboard is free for other clients" eventually 10 probe_grab
-  check "SIGKILL: the guardian says so" eventually 10 grep -q "Tapsy guardian: The X server's own keys are back" "$work/err"
+  check "SIGKILL: the guardian reports the keys given back" eventually 10 gave_back $killed serverkeys
 fi
 # A stuck user-interface thread (here the whole game is stopped): the guardian ends the game.
 if start_locked_game hang; then
+  hung=$game_pid
   kill -STOP $game_pid
   exit_code_of $game_pid 30 KILL
   game_pid=
   check "hang: the guardian ends the game that stopped answering (got $code)" test "$code" = 137
-  check "hang: the guardian says why" grep -q "Tapsy guardian: the game has not answered" "$work/err"
+  check "hang: the guardian reports that it ended the game" eventually 10 test "$(guardian $hung ended-game)" = yes
   check "hang: the server acts on its keys again" eventually 10 keys_are_back
   check "hang: the keyboard is free for other clients" eventually 10 probe_grab
 fi
 # Neither the game nor its guardian could end well: the next run puts back the real set first,
 # and what it saves and gives back at its end is that set, not the map it found.
 if start_locked_game "both killed"; then
-  pkill -KILL -P $game_pid -x tapsy-guardian
+  kill -KILL "$(guardian $game_pid pid)"
   kill -KILL $game_pid
   exit_code_of $game_pid 20 KILL
   game_pid=

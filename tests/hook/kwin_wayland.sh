@@ -31,10 +31,8 @@ bus_pid=
 other_pids=
 cleanup() {
   [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
-  # Guardians left by a test that failed half way: by the process ids the traces name.
-  for guardian in $(cat "$work"/*.trace 2>/dev/null | grep -o "A guardian (process [0-9]*)" | grep -o "[0-9]*"); do
-    kill -9 "$guardian" 2>/dev/null
-  done
+  # Guardians left by a test that failed half way.
+  kill_guardians "$XDG_RUNTIME_DIR"
   for pid in $other_pids; do kill "$pid" 2>/dev/null; done
   [ -n "$kwin_pid" ] && kill "$kwin_pid" 2>/dev/null && wait "$kwin_pid" 2>/dev/null
   [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
@@ -154,7 +152,6 @@ open_other() {
   other_pid=$!
   other_pids="$other_pids $other_pid"
 }
-guardian_of() { grep -o "A guardian (process [0-9]*)" "$work/$1.trace" | grep -o "[0-9]*"; }
 
 start_key_presser "$fakekeys" "KWin gives no fake-input device"
 # Linux key codes.
@@ -242,20 +239,20 @@ check "without the game Alt+F4 closes that window" eventually 5 bash -c "! kill 
 # SIGKILL of the game: the guardian unloads the script.
 start_game killed
 check "the second game has its script loaded" loaded
-guardian=$(guardian_of killed)
-check "the game has a guardian (${guardian:-none})" [ -n "$guardian" ]
+killed=$game_pid
+check "the game has a guardian ($(guardian $killed pid))" eventually 5 test "$(guardian $killed state)" = watching
 kill -KILL "$game_pid"
 wait "$game_pid" 2>/dev/null
 game_pid=
 check "after SIGKILL of the game the guardian unloads the script" eventually 10 unloaded
-check "... says so" eventually 5 grep -q "is unloaded (a run that could not end well had left it)" "$work/killed.trace"
+check "... reports the script and the effects given back ($(guardian $killed given-back))" eventually 5 test "$(guardian $killed given-back)" = "kwinscript kwineffects"
 check "... and removes its file" [ ! -e "$script_file" ]
 check "... and loads the effects again ($(screen_effects))" eventually 10 effects_back
 
 # SIGKILL of both: the next run unloads what was left before it loads its own.
 start_game both
-guardian=$(guardian_of both)
-kill -KILL "$guardian" "$game_pid"
+eventually 5 test -n "$(guardian $game_pid pid)"
+kill -KILL "$(guardian $game_pid pid)" "$game_pid"
 wait "$game_pid" 2>/dev/null
 game_pid=
 check "after SIGKILL of the game and its guardian the script is still loaded" loaded

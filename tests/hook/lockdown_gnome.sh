@@ -22,10 +22,8 @@ game_pid=
 bus_pid=
 cleanup() {
   [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
-  # Guardians left by a test that failed half way: by the process ids the traces name.
-  for guardian in $(cat "$work"/*.trace 2>/dev/null | grep -o "A guardian (process [0-9]*)" | grep -o "[0-9]*"); do
-    kill -9 "$guardian" 2>/dev/null
-  done
+  # Guardians left by a test that failed half way.
+  [ -n "$XDG_RUNTIME_DIR" ] && kill_guardians "$XDG_RUNTIME_DIR"
   [ -n "$compositor_pid" ] && kill "$compositor_pid" 2>/dev/null && wait "$compositor_pid" 2>/dev/null
   [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
   rm -rf "$work"
@@ -113,7 +111,7 @@ check "a stored DENIED is said in the trace" eventually 10 grep -q "The lock-dow
 check "... with the command that changes it" grep -qF "allows them once with: $game --allow-lockdown" "$work/denied.trace"
 check "restore-shortcuts is empty while the game runs ($(binding))" eventually 10 is_binding "@as []"
 check "the window is the desktop file tapsy's" grep -q '"app_id": "tapsy"' <(swaymsg -t get_tree)
-check "a guardian watches the game" grep -q "A guardian (process [0-9]*) gives the keys back" "$work/denied.trace"
+check "a guardian watches the game" eventually 5 test "$(guardian $game_pid state)" = watching
 
 # The compositor turns the inhibition off (GNOME does so on restore-shortcuts): asked again at once.
 swaymsg 'seat - shortcuts_inhibitor deactivate' >/dev/null
@@ -132,16 +130,17 @@ check "... and leaves the other application's answer alone" grep -qF "'org.examp
 start_game killed
 check "with GRANTED stored the trace says so" eventually 10 grep -q "permission store lets the game hold the shortcuts (GRANTED" "$work/killed.trace"
 check "restore-shortcuts is empty while the game runs" eventually 10 is_binding "@as []"
+killed=$game_pid
 kill -9 "$game_pid"
 wait "$game_pid" 2>/dev/null
 game_pid=
 check "after SIGKILL the guardian puts restore-shortcuts back ($(binding))" eventually 10 is_binding "['<Control><Super>r']"
-check "... and says so" grep -q "Tapsy guardian: GNOME's restore-shortcuts is back" "$work/killed.trace"
+check "... and reports it" eventually 5 gave_back $killed restoreshortcuts
 
 # SIGKILL of the game and its guardian: the next run puts it back before it empties it again.
 start_game orphan
-guardian=$(grep -o "A guardian (process [0-9]*)" "$work/orphan.trace" | grep -o "[0-9]*")
 check "restore-shortcuts is empty while the game runs" eventually 10 is_binding "@as []"
+guardian=$(guardian $game_pid pid)
 [ -n "$guardian" ] && kill -9 "$guardian"
 kill -9 "$game_pid"
 wait "$game_pid" 2>/dev/null
@@ -152,7 +151,8 @@ check "the next run says it put the value back" grep -q "restore-shortcuts is ba
 check "... and saved the real value before emptying it" grep -q "restore-shortcuts (\['<Control><Super>r'\], which turns" "$work/next.trace"
 leave_game
 check "after the next run's Ctrl+Alt+Q restore-shortcuts is the real value ($(binding))" is_binding "['<Control><Super>r']"
-check "no state file is left" [ -z "$(ls "$XDG_RUNTIME_DIR" | grep tapsy-)" ]
+parts_left() { ls "$XDG_RUNTIME_DIR" | grep tapsy- | grep -v "^tapsy-guardian-"; }
+check "no state file of a part is left ($(parts_left | tr '\n' ' '))" [ -z "$(parts_left)" ]
 
 stop_compositor
 summary

@@ -50,7 +50,7 @@ protected:
         setenv("XDG_RUNTIME_DIR", m_dir.path().toLocal8Bit().constData(), 1);
         setenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit().constData(), 1);
     }
-    bool StateFileExists() const { return access(TRestoreShortcutsKey::StateFile().c_str(), F_OK) == 0; }
+    bool StateFileExists() const { return TStateFile("restoreshortcuts").Exists(); }
 
     QTemporaryDir m_dir;
 };
@@ -61,20 +61,20 @@ TEST_F(RestoreShortcuts, EmptiedWhileLockedAndPutBackOrSaidToFail)
     const std::string before = Binding();
     ASSERT_NE(before, "@as []") << "the schema's default binds a key";
     TRestoreShortcutsKey key;
-    const bool disabled = key.Disable();
+    const bool disabled = key.Take();
     if (backend == "keyfile") {
         EXPECT_TRUE(disabled) << key.Message;
-        EXPECT_TRUE(key.Disabled());
+        EXPECT_TRUE(key.Taken());
         EXPECT_EQ(Binding(), "@as []");
         EXPECT_TRUE(StateFileExists()) << "the value from before is kept for the guardian";
-        key.Restore();
+        key.GiveBack();
         EXPECT_EQ(Binding(), before) << key.Message;
         EXPECT_FALSE(StateFileExists());
     } else {
         // dconf with no bus to reach its service: the write never lands.
         ASSERT_EQ(backend, "dconf") << "this test runs with GSETTINGS_BACKEND keyfile or dconf";
         EXPECT_FALSE(disabled) << key.Message;
-        EXPECT_FALSE(key.Disabled());
+        EXPECT_FALSE(key.Taken());
         EXPECT_NE(key.Message.find("could not be emptied"), std::string::npos) << key.Message;
         EXPECT_EQ(Binding(), before);
         EXPECT_FALSE(StateFileExists()) << "no state file for a change that did not happen";

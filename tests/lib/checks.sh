@@ -78,3 +78,19 @@ exit_code_of() {
     code=$?
   fi
 }
+
+# guardian GAME-PID FIELD: a field of the report of the game's guardian (pid, state, ended-game,
+# given-back), empty while there is none.
+guardian() {
+  sed -n "s/^$2=//p" "${XDG_RUNTIME_DIR:-/tmp}/tapsy-guardian-$(id -u)-$1" 2>/dev/null
+}
+# gave_back GAME-PID PART: whether that game's guardian gave PART back.
+gave_back() { guardian "$1" given-back | tr ' ' '\n' | grep -qx "$2"; }
+# Ends (SIGKILL) the guardians whose reports are in folder $1 and still watch.
+kill_guardians() {
+  local report
+  for report in "$1"/tapsy-guardian-*; do
+    [ -e "$report" ] && grep -qx "state=watching" "$report" && kill -9 "$(sed -n 's/^pid=//p' "$report")" 2>/dev/null
+  done
+  return 0
+}

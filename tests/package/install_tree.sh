@@ -55,6 +55,7 @@ play() {
     not_ok "the installed game shows a window"
   else
     wait_for_text "$work/err" "$2" 20 || not_ok "the trace says: $2"
+    guardian_state=$(eventually 5 test "$(guardian $game_pid state)" = watching && echo watching)
     xdotool windowactivate "$wid" 2>/dev/null
     eventually 10 sh -c "xdotool key ctrl+alt+q; ! kill -0 $game_pid 2>/dev/null"
   fi
@@ -65,7 +66,7 @@ play() {
 play "$work" "The keyboard is grabbed for the game window"
 check "the installed game loads its hook: the keyboard is grabbed" \
   grep -q "The keyboard is grabbed for the game window" "$work/err"
-check "the installed hook starts its guardian" grep -q "A guardian (process" "$work/err"
+check "the installed hook starts its guardian" test "$guardian_state" = watching
 check "Ctrl+Alt+Q ends the installed game with exit code 0 (got $code)" test "$code" = 0
 
 # Without the private folder's hook the game plays unlocked, and never takes the one in the

@@ -2,7 +2,8 @@
 // Copyright (c) 2026 The Tapsy developers
 //
 // GNOME's stored answer, against the real permission store (xdg-permission-store) on a session
-// bus of the test's own.
+// bus of the test's own; the switch of the game's GNOME Shell extension against a stand-in for
+// GNOME Shell's extensions interface on that bus.
 #include "platform/system/shortcutspermission.h"
 
 #include "lib/privatesessionbus.h"
@@ -13,6 +14,9 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QMutex>
+#include <QThread>
 #include <QMap>
 #include <QObject>
 #include <QStringList>
@@ -120,6 +124,99 @@ TEST_F(ShortcutsPermission, GrantMakesTheEntryWhenThereIsNone)
     EXPECT_TRUE(GrantShortcutsPermission().isEmpty());
     const TEntries expected { { Game, { "GRANTED" } } };
     EXPECT_EQ(Stored(), expected);
+}
+
+// GNOME Shell's org.gnome.Shell.Extensions, as far as the switch uses it: EnableExtension(uuid)
+// answers whether the Shell knows that extension. Served from a thread and a connection of its
+// own, so that the blocking call of the test's thread is answered.
+class TFakeShell : public QThread {
+public:
+    explicit TFakeShell(QStringList Installed)
+        : m_installed(std::move(Installed))
+    {
+        start();
+        while (!m_ready.loadAcquire())
+            QThread::msleep(5);
+    }
+    ~TFakeShell() override
+    {
+        quit();
+        wait();
+    }
+    QStringList Enabled()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_enabled;
+    }
+
+protected:
+    void run() override
+    {
+        {
+            QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake-shell"));
+            TShellObject shell(this);
+            bus.registerVirtualObject(QStringLiteral("/org/gnome/Shell"), &shell);
+            bus.registerService(QStringLiteral("org.gnome.Shell"));
+            m_ready.storeRelease(1);
+            exec();
+            bus.unregisterService(QStringLiteral("org.gnome.Shell"));
+            bus.unregisterObject(QStringLiteral("/org/gnome/Shell"));
+        }
+        QDBusConnection::disconnectFromBus(QStringLiteral("fake-shell"));
+    }
+
+private:
+    class TShellObject : public QDBusVirtualObject {
+    public:
+        explicit TShellObject(TFakeShell* Shell)
+            : m_shell(Shell)
+        {
+        }
+        QString introspect(const QString&) const override
+        {
+            return QStringLiteral("<interface name=\"org.gnome.Shell.Extensions\"><method name=\"EnableExtension\">"
+                                  "<arg type=\"s\" direction=\"in\"/><arg type=\"b\" direction=\"out\"/></method></interface>");
+        }
+        bool handleMessage(const QDBusMessage& Message, const QDBusConnection& Connection) override
+        {
+            if (Message.interface() != u"org.gnome.Shell.Extensions" || Message.member() != u"EnableExtension")
+                return false;
+            const QString uuid = Message.arguments().value(0).toString();
+            const bool known = m_shell->m_installed.contains(uuid);
+            if (known) {
+                QMutexLocker lock(&m_shell->m_mutex);
+                m_shell->m_enabled << uuid;
+            }
+            Connection.send(Message.createReply(QVariant(known)));
+            return true;
+        }
+
+    private:
+        TFakeShell* m_shell;
+    };
+
+    QStringList m_installed;
+    QStringList m_enabled;
+    QMutex m_mutex;
+    QAtomicInt m_ready;
+};
+
+TEST_F(ShortcutsPermission, TheExtensionIsSwitchedOnThroughTheShellThatKnowsIt)
+{
+    const QString uuid = QLatin1String(GnomeExtensionUuid);
+    {
+        TFakeShell shell({ uuid });
+        const QString error = EnableGnomeExtension();
+        EXPECT_TRUE(error.isEmpty()) << qPrintable(error);
+        EXPECT_EQ(shell.Enabled(), QStringList { uuid });
+    }
+    {
+        TFakeShell shell({ QStringLiteral("other@example.org") });
+        EXPECT_TRUE(EnableGnomeExtension().contains(u"not installed"));
+        EXPECT_TRUE(shell.Enabled().isEmpty());
+    }
+    // No GNOME Shell on the bus at all.
+    EXPECT_TRUE(EnableGnomeExtension().contains(u"does not answer"));
 }
 
 } // namespace

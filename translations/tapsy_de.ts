@@ -149,6 +149,14 @@ Hiermit erhält GNOME die Antwort „Zulassen“ für Tapsy (%1), nur für Ihren
         <translation>Version: </translation>
     </message>
     <message>
+        <source>Pictures and words: %1</source>
+        <translation>Bilder und Wörter: %1</translation>
+    </message>
+    <message>
+        <source>No pictures and words are installed.</source>
+        <translation>Es sind keine Bilder und Wörter installiert.</translation>
+    </message>
+    <message>
         <source>Allow</source>
         <translation>Erlauben</translation>
     </message>

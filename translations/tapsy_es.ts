@@ -149,6 +149,14 @@ Esto da a GNOME la respuesta «Permitir» para Tapsy (%1), solo para su usuario,
         <translation>Versión: </translation>
     </message>
     <message>
+        <source>Pictures and words: %1</source>
+        <translation>Imágenes y palabras: %1</translation>
+    </message>
+    <message>
+        <source>No pictures and words are installed.</source>
+        <translation>No hay imágenes ni palabras instaladas.</translation>
+    </message>
+    <message>
         <source>Allow</source>
         <translation>Permitir</translation>
     </message>

@@ -149,6 +149,14 @@ Ceci donne à GNOME la réponse «&#xa0;Autoriser&#xa0;» pour Tapsy (%1), pour 
         <translation>Version&#xa0;: </translation>
     </message>
     <message>
+        <source>Pictures and words: %1</source>
+        <translation>Images et mots&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No pictures and words are installed.</source>
+        <translation>Aucune image ni aucun mot n&apos;est installé.</translation>
+    </message>
+    <message>
         <source>Allow</source>
         <translation>Autoriser</translation>
     </message>

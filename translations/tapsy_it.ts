@@ -149,6 +149,14 @@ Questo dà a GNOME la risposta «Consenti» per Tapsy (%1), solo per il tuo uten
         <translation>Versione: </translation>
     </message>
     <message>
+        <source>Pictures and words: %1</source>
+        <translation>Immagini e parole: %1</translation>
+    </message>
+    <message>
+        <source>No pictures and words are installed.</source>
+        <translation>Nessuna immagine e nessuna parola installata.</translation>
+    </message>
+    <message>
         <source>Allow</source>
         <translation>Consenti</translation>
     </message>

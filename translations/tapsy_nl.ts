@@ -149,6 +149,14 @@ Hiermee krijgt GNOME het antwoord ‘Toestaan’ voor Tapsy (%1), alleen voor uw
         <translation>Versie: </translation>
     </message>
     <message>
+        <source>Pictures and words: %1</source>
+        <translation>Plaatjes en woorden: %1</translation>
+    </message>
+    <message>
+        <source>No pictures and words are installed.</source>
+        <translation>Er zijn geen plaatjes en woorden geïnstalleerd.</translation>
+    </message>
+    <message>
         <source>Allow</source>
         <translation>Toestaan</translation>
     </message>

@@ -149,6 +149,14 @@ Ten przycisk zapisuje dla GNOME odpowiedź „Zezwól” dla Tapsy (%1), tylko d
         <translation>Wersja: </translation>
     </message>
     <message>
+        <source>Pictures and words: %1</source>
+        <translation>Obrazki i słowa: %1</translation>
+    </message>
+    <message>
+        <source>No pictures and words are installed.</source>
+        <translation>Nie zainstalowano obrazków ani słów.</translation>
+    </message>
+    <message>
         <source>Allow</source>
         <translation>Zezwól</translation>
     </message>

@@ -149,6 +149,14 @@ Isto dá ao GNOME a resposta «Permitir» para o Tapsy (%1), apenas para o seu u
         <translation>Versão: </translation>
     </message>
     <message>
+        <source>Pictures and words: %1</source>
+        <translation>Imagens e palavras: %1</translation>
+    </message>
+    <message>
+        <source>No pictures and words are installed.</source>
+        <translation>Não há imagens nem palavras instaladas.</translation>
+    </message>
+    <message>
         <source>Allow</source>
         <translation>Permitir</translation>
     </message>

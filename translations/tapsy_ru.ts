@@ -149,6 +149,14 @@ This gives GNOME the answer Allow for Tapsy (%1), for your user only, in the des
         <translation>Версия: </translation>
     </message>
     <message>
+        <source>Pictures and words: %1</source>
+        <translation>Картинки и слова: %1</translation>
+    </message>
+    <message>
+        <source>No pictures and words are installed.</source>
+        <translation>Картинки и слова не установлены.</translation>
+    </message>
+    <message>
         <source>Allow</source>
         <translation>Разрешить</translation>
     </message>

@@ -149,6 +149,14 @@ Detta ger GNOME svaret ”Tillåt” för Tapsy (%1), bara för din användare, 
         <translation>Version: </translation>
     </message>
     <message>
+        <source>Pictures and words: %1</source>
+        <translation>Bilder och ord: %1</translation>
+    </message>
+    <message>
+        <source>No pictures and words are installed.</source>
+        <translation>Inga bilder och ord är installerade.</translation>
+    </message>
+    <message>
         <source>Allow</source>
         <translation>Tillåt</translation>
     </message>

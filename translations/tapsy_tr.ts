@@ -149,6 +149,14 @@ Bu işlem, masaüstünün izin deposuna yalnızca sizin kullanıcınız için Ta
         <translation>Sürüm: </translation>
     </message>
     <message>
+        <source>Pictures and words: %1</source>
+        <translation>Resimler ve kelimeler: %1</translation>
+    </message>
+    <message>
+        <source>No pictures and words are installed.</source>
+        <translation>Hiç resim ve kelime yüklü değil.</translation>
+    </message>
+    <message>
         <source>Allow</source>
         <translation>İzin ver</translation>
     </message>

@@ -73,6 +73,12 @@ void TfrmAbout::CreateComponents()
     lblProductFullName->setGeometry(32, 24, 334, 16);
 
     lblVersion = MakeLabel(Panel1, "lblVersion", QString(), SizedAt(QRect(136, 68, 89, 13)));
+    // Below the version, so that a parent sees at once which languages the game can speak.
+    lblContentSets = new TLabel(Panel1);
+    lblContentSets->setObjectName(QStringLiteral("lblContentSets"));
+    lblContentSets->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblContentSets->setWordWrap(true);
+    lblContentSets->setGeometry(16, 92, 353, 44);
 
     Label3 = MakeLabel(this, "Label3", QStringLiteral("\u00A9 2026 The Tapsy developers"),
         SizedAt(QRect(112, 172, 160, 13)));
@@ -121,6 +127,13 @@ void TfrmAbout::FormCreate(QObject*)
         ? QString::fromStdString(ProgramFilePath().string())
         : m_executablePath;
     lblVersion->SetCaption(tr("Version:") + GetFileVersionString(path));
+    if (m_services.InstalledSets) {
+        QStringList names;
+        for (const std::string& set : m_services.InstalledSets())
+            names << ContentSetDisplayName(set);
+        lblContentSets->SetCaption(names.isEmpty() ? tr("No pictures and words are installed.")
+                                                   : tr("Pictures and words: %1").arg(names.join(QStringLiteral(", "))));
+    }
 }
 
 void TfrmAbout::btnCloseClick(QObject*) { close(); }

@@ -47,6 +47,7 @@ private:
     TPanel* Panel1 = nullptr;
     TLabel* lblProductFullName = nullptr;
     TLabel* lblVersion = nullptr;
+    TLabel* lblContentSets = nullptr; // the installed sets of pictures and words, by their own names
     TLabel* Label3 = nullptr;
     TLabel* Label4 = nullptr;
     TLabel* Label5 = nullptr;

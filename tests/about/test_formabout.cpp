@@ -77,6 +77,27 @@ TEST_F(FormAbout, WithoutAVersionTheLabelSaysVersionAlone)
     EXPECT_EQ(version->Caption(), QStringLiteral("Version:"));
 }
 
+TEST_F(FormAbout, NamesTheInstalledSetsOfPicturesAndWordsInTheirOwnLanguages)
+{
+    const struct {
+        std::vector<std::string> Sets;
+        QString Expected;
+    } cases[] = {
+        { { "de", "en", "fr" }, QStringLiteral("Pictures and words: Deutsch, English, Fran\u00E7ais") },
+        { {}, QStringLiteral("No pictures and words are installed.") },
+    };
+    for (const auto& c : cases) {
+        TSettingsServices services;
+        services.InstalledSets = [&c] { return c.Sets; };
+        TfrmAbout about(nullptr, QString(), std::move(services));
+        const TLabel* sets = about.findChild<TLabel*>(QStringLiteral("lblContentSets"));
+        ASSERT_NE(sets, nullptr);
+        EXPECT_EQ(sets->Caption(), c.Expected);
+        EXPECT_EQ(sets->parentWidget()->objectName(), QStringLiteral("Panel1"));
+        EXPECT_LE(sets->geometry().bottom(), 145) << "inside the panel";
+    }
+}
+
 TEST_F(FormAbout, ComponentsAreWhereTheyBelong)
 {
     const TPanel* panel = Component<TPanel>("Panel1");

@@ -469,10 +469,13 @@ TEST_P(EachPart, ARunAfterACrashSavesTheRealStateNotTheLockedOne)
     EXPECT_FALSE(next->StateFile().Exists());
 }
 
-TEST_P(EachPart, GivingBackWhenTheServiceIsGoneNeitherHangsNorKeepsAState)
+// The parts whose service can end while the game runs: the X server and KWin. (GIO keeps its
+// settings backend for the process's life; dconf dropping a write is hook_restoreshortcuts_dconf.)
+class EachPartOfAService : public EachPart { };
+
+TEST_P(EachPartOfAService, GivingBackWhenTheServiceIsGoneNeitherHangsNorKeepsAState)
 {
-    if (!Case().Leave)
-        GTEST_SKIP() << "GIO keeps its settings backend for the process's life";
+    ASSERT_TRUE(Case().Leave);
     auto part = Case().Make();
     ASSERT_TRUE(part->Take()) << part->Message;
     Case().Leave();
@@ -487,6 +490,7 @@ TEST_P(EachPart, GivingBackWhenTheServiceIsGoneNeitherHangsNorKeepsAState)
 }
 
 INSTANTIATE_TEST_SUITE_P(LockParts, EachPart, testing::Range(0, 4), CaseName);
+INSTANTIATE_TEST_SUITE_P(LockParts, EachPartOfAService, testing::Values(0, 2, 3), CaseName);
 
 // --- Part by part -----------------------------------------------------------------------------
 

@@ -55,18 +55,8 @@ step_deb() {
 step_asan() {
   cmake --preset asan
   cmake --build --preset asan -j"$jobs"
-  # FIXME: hook_escape_x11 ended once in six runs here with an abort after SIGINT (its report
-  # shows the game's last output); until that is found, a test that fails is run once more, so
-  # that only a fault that happens again fails CI. Every failure is printed, and the summary
-  # names the tests that passed only on their second run.
-  local log code=0 retried
-  log=$(mktemp)
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --preset asan -j"$jobs" --repeat until-pass:2 2>&1 | tee "$log" || code=$?
-  retried=$(sed -n -E 's/.*Test +#[0-9]+: ([^ ]+) .*\*\*\*(Failed|Exception|Timeout).*/\1/p' "$log" | sort -u | tr '\n' ' ')
-  rm -f "$log"
-  [ -z "$retried" ] || note="failed once: ${retried% }"
-  return "$code"
+    ctest --preset asan -j"$jobs"
 }
 
 step_tsan() {

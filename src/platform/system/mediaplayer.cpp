@@ -30,6 +30,11 @@ constexpr int ErrCannotPlay = 298;
 // Far beyond a key's sound; a larger file is refused rather than read into memory.
 constexpr size_t MaxSoundBytes = size_t(128) << 20;
 
+Mix_Music* MusicOf(void* music)
+{
+    return static_cast<Mix_Music*>(music);
+}
+
 // The format a file's extension names, as SDL_mixer itself takes it from a file name; others
 // are recognised by their first bytes.
 Mix_MusicType MusicTypeOf(const QString& fileName)
@@ -265,7 +270,7 @@ void TMediaPlayer::FreeMusic() noexcept
     if (m_music) {
         if (IsPlaying(this, m_playNumber))
             HaltOutput(nvAborted);
-        Mix_FreeMusic(m_music);
+        Mix_FreeMusic(MusicOf(m_music));
         m_music = nullptr;
     }
     m_musicData = {};
@@ -333,7 +338,7 @@ void TMediaPlayer::Play()
     }
     m_playNumber = play;
     Mix_VolumeMusic(MixerVolume());
-    if (Mix_PlayMusic(m_music, 1) != 0) {
+    if (Mix_PlayMusic(MusicOf(m_music), 1) != 0) {
         {
             std::lock_guard lock(Output.Lock);
             if (Output.Owner == this)
@@ -348,7 +353,7 @@ void TMediaPlayer::Play()
 
     if (flags.Wait) {
         // Bounded, so a sound output that stops calling back cannot hang the program.
-        const double duration = Mix_MusicDuration(m_music);
+        const double duration = Mix_MusicDuration(MusicOf(m_music));
         const auto limit = std::chrono::milliseconds(
             duration > 0 ? int64_t(duration * 1000) + 2000 : int64_t(600000));
         std::unique_lock lock(Output.Lock);

@@ -22,8 +22,6 @@
 #include <functional>
 #include <vector>
 
-struct _Mix_Music;
-
 enum TMPModes {
     mpNotReady = 0,
     mpStopped = 1,
@@ -116,7 +114,9 @@ private:
     TNotifyEvent m_onNotify;
     TMPNotifyValues m_notifyValue = nvSuccessful;
 
-    _Mix_Music* m_music = nullptr; // the open device
+    // The open device, a Mix_Music: held untyped because SDL_mixer 2.6 and 2.8 give its struct
+    // different tags, and this header stays free of SDL.
+    void* m_music = nullptr;
     // The whole file, read when it opened: SDL_mixer reads from it while the sound plays, so
     // the audio thread never waits on a file.
     std::vector<uint8_t> m_musicData;

@@ -10,6 +10,9 @@
 #include <functional>
 
 class TLabel : public QLabel {
+    // Its own class to qobject_cast and findChild, not its Qt base's.
+    Q_OBJECT
+
 public:
     explicit TLabel(QWidget* Parent = nullptr);
 
@@ -59,6 +62,8 @@ private:
 // A static text differs from a label in one way here: sized to its caption it always grows from
 // its top-left corner, whatever the alignment of the text inside it.
 class TStaticText : public TLabel {
+    Q_OBJECT
+
 public:
     explicit TStaticText(QWidget* Parent = nullptr)
         : TLabel(Parent)

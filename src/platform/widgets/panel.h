@@ -11,6 +11,9 @@
 enum TPanelBevel { bvNone = 0, bvLowered = 1, bvRaised = 2 };
 
 class TPanel : public QFrame {
+    // Its own class to qobject_cast and findChild, not its Qt base's.
+    Q_OBJECT
+
 public:
     // The colours of a bevel's lit and shaded edges (the classic button highlight and shadow).
     static constexpr QRgb BtnHighlight = 0xFFFFFFFF;

@@ -8,6 +8,7 @@
 #include "effects/effecthelpers.h"
 #include "effects/effects.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>

@@ -49,8 +49,15 @@ export PATH="$work/bin:$PATH"
 cp "$(dirname "${BASH_SOURCE[0]}")/../../data/tapsy.desktop" "$work/data/applications/"
 # The game's extension where the build put it (as a system one), the tests' own as the user's.
 export XDG_DATA_DIRS="$(dirname "$tapsy")/../share:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}"
-cp -r "$(dirname "${BASH_SOURCE[0]}")/gnome-test-extension" \
-  "$work/data/gnome-shell/extensions/tapsy-test-unsafe@tapsy.example.org"
+# The tests' own in the form this GNOME Shell loads: a script up to GNOME 44, an ES module since.
+shell_major=$(gnome-shell --version | grep -o '[0-9]\+' | head -n 1)
+form=imports
+[ "${shell_major:-0}" -ge 45 ] && form=modules
+test_extension=$work/data/gnome-shell/extensions/tapsy-test-unsafe@tapsy.example.org
+mkdir -p "$test_extension"
+cp "$(dirname "${BASH_SOURCE[0]}")/gnome-test-extension/extension-$form.js" "$test_extension/extension.js"
+sed "s/@SHELL_VERSION@/$shell_major/" "$(dirname "${BASH_SOURCE[0]}")/gnome-test-extension/metadata.json.in" \
+  > "$test_extension/metadata.json"
 gsettings set org.gnome.shell enabled-extensions "['tapsy-test-unsafe@tapsy.example.org']"
 
 start_bus() { dbus-daemon --session --fork --print-address=1 --print-pid=1; }

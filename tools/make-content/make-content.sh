@@ -94,16 +94,23 @@ mkdir -p "$data" "$work"
 ini=$staging/TapsyV.ini
 credits=$staging/CREDITS
 
-# Twemoji's SVG files, from npm once; the package is small (1.5 MB) and versioned.
+# Twemoji's SVG files, from npm once; the package is small (1.5 MB) and versioned. The sets are
+# made side by side: the first to get the lock fetches, the others wait for it and use its copy.
 twemoji=${TAPSY_TWEMOJI:-${XDG_CACHE_HOME:-$HOME/.cache}/tapsy/twemoji-svg-$twemoji_version}
 if [ ! -f "$twemoji/1f43b.svg" ]; then
-  command -v npm >/dev/null || fail "npm is missing (scripts/install-packages.sh installs it)"
-  (cd "$work" && npm pack --silent "@twemoji/svg@$twemoji_version" >/dev/null) \
-    || fail "could not fetch the npm package @twemoji/svg@$twemoji_version"
-  mkdir -p "$twemoji.part"
-  tar -xzf "$work"/twemoji-svg-*.tgz -C "$twemoji.part" --strip-components=1
-  rm -rf "$twemoji"
-  mv "$twemoji.part" "$twemoji"
+  mkdir -p "${twemoji%/*}"
+  exec {twemoji_lock}> "$twemoji.lock"
+  flock "$twemoji_lock"
+  if [ ! -f "$twemoji/1f43b.svg" ]; then
+    command -v npm >/dev/null || fail "npm is missing (scripts/install-packages.sh installs it)"
+    (cd "$work" && npm pack --silent "@twemoji/svg@$twemoji_version" >/dev/null) \
+      || fail "could not fetch the npm package @twemoji/svg@$twemoji_version"
+    mkdir -p "$twemoji.part"
+    tar -xzf "$work"/twemoji-svg-*.tgz -C "$twemoji.part" --strip-components=1
+    rm -rf "$twemoji"
+    mv "$twemoji.part" "$twemoji"
+  fi
+  exec {twemoji_lock}>&-
 fi
 
 # --- Pictures and speech are made two at a time (the machine's cores are shared) ---

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Copyright (c) 2026 The Tapsy developers
 #
-# The Debian packages on a fresh Debian 12: a minimal bookworm system is bootstrapped once into
+# The Debian packages on a fresh Debian 12 (or 13): a minimal system is bootstrapped once into
 # a folder and copied afresh for every check; apt installs tapsy and tapsy-data there with
 # whatever they depend on and nothing else of ours; the packages' fields, the content sets and
 # the menu entry are checked; then "tapsy /s" runs under Xvfb inside it, a key is pressed, the
@@ -12,8 +12,10 @@
 #     FOLDER    where tapsy_*.deb and tapsy-data_*.deb are; default: build-deb/
 #               (scripts/make-deb.sh makes them there)
 #     SHOT.png  default: FOLDER/deb-check.png
+#   TAPSY_DEBIAN=13 checks on Debian 13 (the packages scripts/debian13.sh makes there).
 # Needs root (chroot and mounts) and debootstrap; the bootstrapped system is kept in
-# build-deb/deb12-pristine (TAPSY_DEB_ROOT overrides), and the check's own copy is removed after it.
+# build-deb/debRELEASE-pristine (TAPSY_DEB_ROOT overrides), and the check's own copy is removed
+# after it.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -21,64 +23,20 @@ folder=${1:-$root/build-deb}
 deb=$(ls "$folder"/tapsy_*.deb 2>/dev/null | tail -n 1)
 data_deb=$(ls "$folder"/tapsy-data_*_all.deb 2>/dev/null | tail -n 1)
 shot=${2:-$folder/deb-check.png}
-pristine=${TAPSY_DEB_ROOT:-$root/build-deb/deb12-pristine}
+release=${TAPSY_DEBIAN:-12}
+source "$root/scripts/debian-tree.sh"
+suite=$(debian_suite "$release") || exit 2
+pristine=${TAPSY_DEB_ROOT:-$root/build-deb/deb$release-pristine}
 
 [ "$(id -u)" = 0 ] || { echo "$0: needs root for chroot and mounts" >&2; exit 2; }
 [ -f "$deb" ] && [ -f "$data_deb" ] ||
   { echo "$0: tapsy_*.deb and tapsy-data_*_all.deb are not both in $folder; make them: scripts/make-deb.sh" >&2; exit 2; }
-command -v debootstrap > /dev/null || { echo "$0: debootstrap is not installed (apt-get install debootstrap)" >&2; exit 2; }
 
-# The Debian 12 mirror this machine's own apt uses (a one-line or a deb822 sources file).
-apt_mirror() {
-  {
-    sed -n -E 's/^deb(\s+\[[^]]*\])?\s+(\S+)\s+bookworm\s.*/\2/p' /etc/apt/sources.list \
-      /etc/apt/sources.list.d/*.list 2>/dev/null
-    awk 'BEGIN { RS = "" }
-      /(^|\n)Types:[^\n]*deb( |\n|$)/ && /(^|\n)Suites:[^\n]*bookworm( |\n|$)/ &&
-        match($0, /(^|\n)URIs:[ \t]*[^ \t\n]+/) {
-        uri = substr($0, RSTART, RLENGTH); sub(/^\n?URIs:[ \t]*/, "", uri); print uri
-      }' /etc/apt/sources.list.d/*.sources 2>/dev/null
-  } | head -n 1
-}
-
-if [ ! -f "$pristine/.bootstrapped" ]; then
-  mirror=$(apt_mirror)
-  [ -n "$mirror" ] || { echo "$0: this machine's apt sources name no Debian 12 (bookworm) mirror" >&2; exit 2; }
-  echo "== bootstrapping Debian 12 (minbase) into $pristine from $mirror"
-  rm -rf "$pristine"
-  mkdir -p "${pristine%/*}"
-  debootstrap --variant=minbase bookworm "$pristine" "$mirror" > "$pristine.log" 2>&1 ||
-    { tail -n 20 "$pristine.log" >&2; exit 1; }
-  touch "$pristine/.bootstrapped"
-fi
-
-sys=$(mktemp -d "${pristine%/*}/deb12-check.XXXXXX")
-mounted=()
-cleanup() {
-  local i
-  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[i]}" 2>/dev/null || true; done
-  rm -rf --one-file-system "$sys"
-}
-trap cleanup EXIT
-# mount_in FOLDER MOUNT-ARGUMENTS...: mounts inside the system and remembers it for the cleanup.
-mount_in() {
-  local target=$sys/$1
-  shift
-  mkdir -p "$target"
-  mount "$@" "$target"
-  mounted+=("$target")
-}
-cp -a "$pristine/." "$sys/"
-mount_in proc -t proc proc
-mount_in sys -t sysfs sysfs
-mount_in dev --bind /dev
-mount_in dev/pts -t devpts devpts
-cp /etc/resolv.conf "$sys/etc/resolv.conf"
+bootstrap_tree "$suite" "$pristine" || exit $?
+trap close_tree EXIT
+open_tree "$pristine" "deb$release-check"
 cp "$deb" "$sys/tmp/tapsy.deb"
 cp "$data_deb" "$sys/tmp/tapsy-data.deb"
-
-# A user's PATH on Debian holds /usr/games, where the game is.
-in_sys() { chroot "$sys" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin:/usr/games HOME=/root LANG=C.UTF-8 "$@"; }
 
 echo "== installing $(basename "$deb") and $(basename "$data_deb") with apt"
 in_sys apt-get update -q > "$sys/tmp/apt.log" 2>&1 || { cat "$sys/tmp/apt.log" >&2; exit 1; }
@@ -205,4 +163,4 @@ if [ "$status" != 0 ] || [ "$audible" = 0 ]; then
   tail -n 20 "$sys/tmp/game.log" >&2
   exit 1
 fi
-echo "$0: the packages install and play on a fresh Debian 12"
+echo "$0: the packages install and play on a fresh Debian $release"

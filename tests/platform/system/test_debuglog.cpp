@@ -19,9 +19,12 @@ TEST(DebugLog, LineIsShortDateLongTimeTwoBlanksMessage)
         { QLocale(QLocale::English, QLocale::UnitedStates), "3/7/26 2:05:09 PM  hello" },
         { QLocale(QLocale::English, QLocale::UnitedKingdom), "07/03/2026 14:05:09  hello" },
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(DebugLogLine(Moment, c.Locale, QStringLiteral("hello")).toStdString(), c.Expected)
-            << c.Locale.name().toStdString();
+    for (const auto& c : cases) {
+        // Newer locale data (Qt 6.8's) puts a narrow no-break space before "PM".
+        const QString line
+            = DebugLogLine(Moment, c.Locale, QStringLiteral("hello")).replace(QChar(0x202F), u' ');
+        EXPECT_EQ(line.toStdString(), c.Expected) << c.Locale.name().toStdString();
+    }
 }
 
 TEST(DebugLog, LongTimeLeavesTheTimeZoneOut)

@@ -60,6 +60,16 @@ open_tree() {
   tree_mount dev/pts -t devpts devpts
   tree_mount dev/shm -t tmpfs tmpfs
   cp /etc/resolv.conf "$sys/etc/resolv.conf"
+  tree_trusts_this_machine
+}
+# tree_trusts_this_machine: the certificate authorities this machine adds to its own (those of a
+# proxy that inspects TLS, say) are added to the tree's, so that downloads there (npm) work as
+# they do here. Node reads them from the bundle given in NODE_EXTRA_CA_CERTS (in_sys sets it).
+tree_trusts_this_machine() {
+  compgen -G "/usr/local/share/ca-certificates/*.crt" > /dev/null || return 0
+  mkdir -p "$sys/usr/local/share/ca-certificates"
+  cp /usr/local/share/ca-certificates/*.crt "$sys/usr/local/share/ca-certificates/"
+  if [ -x "$sys/usr/sbin/update-ca-certificates" ]; then in_sys update-ca-certificates > /dev/null 2>&1 || true; fi
 }
 # tree_mount FOLDER MOUNT-ARGUMENTS...: mounts inside the tree and remembers it for close_tree.
 tree_mount() {
@@ -83,4 +93,7 @@ close_tree_mounts() {
 
 # in_sys COMMAND...: runs in the tree with a clean environment; a user's PATH on Debian holds
 # /usr/games, where the game is.
-in_sys() { chroot "$sys" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin:/usr/games HOME=/root LANG=C.UTF-8 "$@"; }
+in_sys() {
+  chroot "$sys" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin:/usr/games HOME=/root LANG=C.UTF-8 \
+    NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt "$@"
+}

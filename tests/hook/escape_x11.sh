@@ -96,7 +96,7 @@ if [ -n "$wid" ] && wait_for_text "$work/err" "The keyboard is grabbed" 20; then
   exit_code_of $game_pid 20 KILL
   game_pid=
   check "Ctrl+Alt+click on About ends the game with exit code 0 (got $code)" test "$code" = 0
-  check "Ctrl+Alt+click on About shows the About window" eventually 30 test "$(about_windows)" = 1
+  check "Ctrl+Alt+click on About shows the About window" eventually_prints 30 1 about_windows
   for about in $(xdotool search --onlyvisible --name '^About$' 2>/dev/null); do
     kill "$(xdotool getwindowpid "$about")" 2>/dev/null
   done
@@ -153,7 +153,7 @@ start_locked_game() { # $1: what the checks call this run
     game_pid=
     return 1
   fi
-  check "$1: a guardian watches the game" eventually 5 test "$(guardian $game_pid state)" = watching
+  check "$1: a guardian watches the game" eventually_prints 5 watching guardian $game_pid state
 }
 if start_locked_game SIGKILL; then
   killed=$game_pid
@@ -171,7 +171,7 @@ if start_locked_game hang; then
   exit_code_of $game_pid 30 KILL
   game_pid=
   check "hang: the guardian ends the game that stopped answering (got $code)" test "$code" = 137
-  check "hang: the guardian reports that it ended the game" eventually 10 test "$(guardian $hung ended-game)" = yes
+  check "hang: the guardian reports that it ended the game" eventually_prints 10 yes guardian $hung ended-game
   check "hang: the server acts on its keys again" eventually 10 keys_are_back
   check "hang: the keyboard is free for other clients" eventually 10 probe_grab
 fi

@@ -109,7 +109,7 @@ press $ESC
 "$tapsy" --allow-lockdown >"$work/consent.out" 2>&1
 check "consent switches the game's extension on" grep -q "GNOME Shell runs Tapsy's extension" "$work/consent.out"
 extension_state() { shell_eval "Main.extensionManager.lookup('tapsy-lockdown@tapsy.example.org')?.state ?? -1"; }
-check "GNOME Shell runs the game's extension (state $(extension_state))" eventually 10 test "$(extension_state)" = 1
+check "GNOME Shell runs the game's extension (state $(extension_state))" eventually_prints 10 1 extension_state
 
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$tapsy" /s >"$work/game.trace" 2>&1 &
 game_pid=$!
@@ -191,6 +191,6 @@ check "Ctrl+Alt+Q ends the game with code 0 (got $code)" [ "$code" = 0 ]
 swipe 0 3 300 740 0 -700
 sleep 1.5
 check "after the game, GNOME's own swipe opens the overview again" \
-  eventually 3 test "$(shell_eval 'Main.overview.visible')" = true
+  eventually_prints 3 true shell_eval 'Main.overview.visible'
 [ "$failed" -gt 0 ] && { echo "--- game trace:"; tail -30 "$work/game.trace"; echo "--- shell log:"; tail -30 "$work/shell.log"; }
 summary

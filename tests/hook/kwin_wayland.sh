@@ -168,7 +168,7 @@ check "KWin inhibits its shortcuts for the game" eventually 10 grep -q "composit
 check "KWin has the game's script loaded ($(is_loaded))" loaded
 check "KWin had effects that take over the screen ($effects_before)" [ -n "$effects_before" ]
 check "while the game runs they are unloaded ($(screen_effects))" [ -z "$(screen_effects)" ]
-check "the second output is covered, full screen ($(cover_state))" eventually 10 [ "$(cover_state)" = "true 1" ]
+check "the second output is covered, full screen ($(cover_state))" eventually_prints 10 "true 1" cover_state
 check "the game's window is active" eventually 10 is_active "$game_pid"
 before=$(activations | wc -l)
 open_other
@@ -240,18 +240,19 @@ check "without the game Alt+F4 closes that window" eventually 5 bash -c "! kill 
 start_game killed
 check "the second game has its script loaded" loaded
 killed=$game_pid
-check "the game has a guardian ($(guardian $killed pid))" eventually 5 test "$(guardian $killed state)" = watching
+check "the game has a guardian ($(guardian $killed pid))" eventually_prints 5 watching guardian $killed state
 kill -KILL "$game_pid"
 wait "$game_pid" 2>/dev/null
 game_pid=
 check "after SIGKILL of the game the guardian unloads the script" eventually 10 unloaded
-check "... reports the script and the effects given back ($(guardian $killed given-back))" eventually 5 test "$(guardian $killed given-back)" = "kwinscript kwineffects"
+check "... reports the script and the effects given back ($(guardian $killed given-back))" eventually_prints 5 "kwinscript kwineffects" guardian $killed given-back
 check "... and removes its file" [ ! -e "$script_file" ]
 check "... and loads the effects again ($(screen_effects))" eventually 10 effects_back
 
 # SIGKILL of both: the next run unloads what was left before it loads its own.
 start_game both
-eventually 5 test -n "$(guardian $game_pid pid)"
+guardian_known() { [ -n "$(guardian $game_pid pid)" ]; }
+eventually 5 guardian_known
 kill -KILL "$(guardian $game_pid pid)" "$game_pid"
 wait "$game_pid" 2>/dev/null
 game_pid=

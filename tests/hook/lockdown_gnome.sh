@@ -111,7 +111,7 @@ check "a stored DENIED is said in the trace" eventually 10 grep -q "The lock-dow
 check "... with the command that changes it" grep -qF "allows them once with: $game --allow-lockdown" "$work/denied.trace"
 check "restore-shortcuts is empty while the game runs ($(binding))" eventually 10 is_binding "@as []"
 check "the window is the desktop file tapsy's" grep -q '"app_id": "tapsy"' <(swaymsg -t get_tree)
-check "a guardian watches the game" eventually 5 test "$(guardian $game_pid state)" = watching
+check "a guardian watches the game" eventually_prints 5 watching guardian $game_pid state
 
 # The compositor turns the inhibition off (GNOME does so on restore-shortcuts): asked again at once.
 swaymsg 'seat - shortcuts_inhibitor deactivate' >/dev/null

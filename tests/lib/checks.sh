@@ -61,6 +61,19 @@ eventually() {
   done
 }
 
+# Waits up to $1 seconds for the command after $2 to print $2, asking it again every tenth of a
+# second (a "$(command)" among eventually's arguments would be asked only once).
+eventually_prints() {
+  local seconds=$1 expected=$2
+  shift 2
+  eventually "$seconds" prints "$expected" "$@"
+}
+prints() {
+  local expected=$1
+  shift
+  [ "$("$@")" = "$expected" ]
+}
+
 # Waits up to $3 seconds for the text $2 in file $1.
 wait_for_text() { eventually "$3" grep -q "$2" "$1" 2>/dev/null; }
 

@@ -55,7 +55,7 @@ play() {
     not_ok "the installed game shows a window"
   else
     wait_for_text "$work/err" "$2" 20 || not_ok "the trace says: $2"
-    guardian_state=$(eventually 5 test "$(guardian $game_pid state)" = watching && echo watching)
+    guardian_state=$(eventually_prints 5 watching guardian $game_pid state && echo watching)
     xdotool windowactivate "$wid" 2>/dev/null
     eventually 10 sh -c "xdotool key ctrl+alt+q; ! kill -0 $game_pid 2>/dev/null"
   fi

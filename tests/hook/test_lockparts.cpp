@@ -316,8 +316,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        const std::string dir = m_dir.path().toStdString();
-        setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
         // GIO reads its settings folder once per process: one for all tests that run in it.
         static QTemporaryDir settings;
         setenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit().constData(), 1);
@@ -325,6 +323,9 @@ protected:
         unsetenv("DISPLAY");
         m_bus = g_test_dbus_new(G_TEST_DBUS_NONE);
         g_test_dbus_up(m_bus);
+        // After the bus: bringing it up unsets XDG_RUNTIME_DIR, and the state files would go to
+        // /tmp, shared with every other test process.
+        setenv("XDG_RUNTIME_DIR", m_dir.path().toLocal8Bit().constData(), 1);
         m_kwin = std::make_unique<TFakeKWin>();
     }
     void TearDown() override

@@ -47,13 +47,20 @@ bootstrap_tree() {
   touch "$pristine/.bootstrapped"
 }
 
-# open_tree PRISTINE NAME: copies PRISTINE into a new folder beside it (NAME.XXXXXX), mounts
-# /proc, /sys, /dev, /dev/pts and /dev/shm in it and sets $sys to it. close_tree (left in an
-# EXIT trap by the caller) unmounts and removes it.
+# open_tree PRISTINE NAME: copies PRISTINE into a new folder beside it (NAME.XXXXXX) and enters
+# it (enter_tree). close_tree (left in an EXIT trap by the caller) unmounts and removes it.
 tree_mounts=()
 open_tree() {
-  sys=$(mktemp -d "${1%/*}/$2.XXXXXX")
-  cp -a "$1/." "$sys/"
+  local copy
+  copy=$(mktemp -d "${1%/*}/$2.XXXXXX")
+  cp -a "$1/." "$copy/"
+  enter_tree "$copy"
+}
+# enter_tree FOLDER: sets $sys to the tree in FOLDER and makes it ready to run programs: /proc,
+# /sys, /dev, /dev/pts and /dev/shm mounted, this machine's resolver and certificate authorities.
+# close_tree_mounts leaves it as it was but for those two files.
+enter_tree() {
+  sys=$1
   tree_mount proc -t proc proc
   tree_mount sys -t sysfs sysfs
   tree_mount dev --bind /dev

@@ -39,7 +39,7 @@ bootstrap_tree trixie "$pristine" || exit $?
 # Shell, KWin), whose tests then run as well.
 lists=("$root/scripts/packages-game.txt" "$root/scripts/packages.txt" "$root/scripts/packages-deb.txt")
 [ "$desktops" = yes ] && lists+=("$root/scripts/packages-ci.txt")
-wanted=$( (sed -e 's/#.*//' -e 's/[[:space:]]//g' "${lists[@]}"; echo lintian) | grep -v '^$' | sort -u)
+wanted=$( ("$root/scripts/install-packages.sh" --names "${lists[@]}"; echo lintian) | sort -u)
 # Installed into the kept system only what it lacks; a system that broke off is made afresh.
 [ -f "$builder/.packages" ] || rm -rf "$builder"
 missing=$(comm -13 <(cat "$builder/.packages" 2>/dev/null) <(echo "$wanted"))
@@ -50,11 +50,8 @@ if [ -n "$missing" ]; then
     mv "$builder.new" "$builder"
   fi
   rm -f "$builder/.packages.new"
-  sys=$builder
   trap close_tree_mounts EXIT
-  tree_mount proc -t proc proc
-  tree_mount dev --bind /dev
-  cp /etc/resolv.conf "$sys/etc/resolv.conf"
+  enter_tree "$builder"
   in_sys apt-get update -q > "$builder.log" 2>&1 || { cat "$builder.log" >&2; exit 1; }
   # shellcheck disable=SC2086 # one package per word
   in_sys env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing \

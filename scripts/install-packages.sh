@@ -5,12 +5,22 @@
 # Installs the Debian packages of the lists given as arguments (by default what the game and its
 # tests need: scripts/packages-game.txt and scripts/packages.txt) that are not installed yet
 # (with sudo when not run as root). Nothing is fetched when everything is there already.
+#   scripts/install-packages.sh --names LIST...   prints the lists' package names, one per line
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+names_only=no
+if [ "${1:-}" = --names ]; then
+  names_only=yes
+  shift
+fi
 lists=("$@")
 [ ${#lists[@]} -gt 0 ] || lists=("$here/packages-game.txt" "$here/packages.txt")
 mapfile -t packages < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' "${lists[@]}" | grep -v '^$')
+if [ "$names_only" = yes ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -83,18 +83,13 @@ protected:
     QString Name() const { return Form->findChild<TStaticText*>("m_textKeyName")->Caption(); }
     QString Desc() const { return Form->findChild<TStaticText*>("m_textKeyDesc")->Caption(); }
 
-    // The sound output's file; it starts anew whenever the output opens.
     static void TearDownTestSuite()
     {
         std::error_code ignored;
         fs::remove(DiskFile(), ignored);
     }
-    // One file per test process: cases that run side by side (ctest -j) must not write each
-    // other's sound.
-    static fs::path DiskFile()
-    {
-        return fs::temp_directory_path() / ("tapsy-keyhandling-audio-" + std::to_string(getpid()) + ".raw");
-    }
+    // The sound output's file; it starts anew whenever the output opens.
+    static fs::path DiskFile() { return DiskSoundFile("keyhandling"); }
     // How many samples the disk driver has written so far that are clearly not silence.
     static long AudibleSamples()
     {

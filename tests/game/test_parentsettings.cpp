@@ -114,10 +114,12 @@ protected:
     QString Name() const { return Form->findChild<TStaticText*>("m_textKeyName")->Caption(); }
     QString Desc() const { return Form->findChild<TStaticText*>("m_textKeyDesc")->Caption(); }
 
-    static fs::path DiskFile()
+    static void TearDownTestSuite()
     {
-        return fs::temp_directory_path() / "tapsy-parentsettings-audio.raw";
+        std::error_code ignored;
+        fs::remove(DiskFile(), ignored);
     }
+    static fs::path DiskFile() { return DiskSoundFile("parentsettings"); }
     // The loudest sample the disk driver has written so far.
     static int Loudest()
     {

@@ -8,10 +8,20 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 #include <vector>
+
+// The driver's file for the suite Suite (SDL_DISKAUDIOFILE): one per test process, since cases
+// that run side by side (ctest -j) must not write each other's sound.
+inline std::filesystem::path DiskSoundFile(const std::string& Suite)
+{
+    return std::filesystem::temp_directory_path()
+        / ("tapsy-" + Suite + "-audio-" + std::to_string(getpid()) + ".raw");
+}
 
 // The samples written to File so far; empty before the driver's first write.
 inline std::vector<int16_t> DiskSamples(const std::string& file)

@@ -136,10 +136,26 @@ credit() { # file source
   printf '%s: %s\n' "$1" "$2" >>"$credits.files"
 }
 
-# An emoji drawn at 720 pixels (on a 1920x1080 screen) from its SVG, centred on white.
-emoji_picture() { # code point, output file name
-  local svg=$twemoji/$1.svg size=$((720 * S))
-  [ -f "$svg" ] || fail "Twemoji has no $1.svg"
+# The SVG of a picture field: a Twemoji code point, or "tapsy:NAME" for a drawing of our own
+# in pictures/NAME.svg (a first word that Twemoji shows no picture of: юла, эскимо, yaourt).
+picture_svg() { # picture field
+  case $1 in
+    tapsy:*) echo "$here/pictures/${1#tapsy:}.svg" ;;
+    *) echo "$twemoji/$1.svg" ;;
+  esac
+}
+picture_credit() { # picture field
+  case $1 in
+    tapsy:*) echo "pictures/${1#tapsy:}.svg, drawn by the Tapsy developers (MIT)" ;;
+    *) echo "Twemoji $1.svg (CC-BY-4.0)" ;;
+  esac
+}
+
+# A picture drawn at 720 pixels (on a 1920x1080 screen) from its SVG, centred on white.
+emoji_picture() { # picture field, output file name
+  local svg size=$((720 * S))
+  svg=$(picture_svg "$1")
+  [ -f "$svg" ] || fail "there is no picture $svg"
   rsvg-convert -w $size -h $size --page-width $PICTURE_WIDTH --page-height $PICTURE_HEIGHT \
     --left $(((PICTURE_WIDTH - size) / 2)) --top $(((PICTURE_HEIGHT - size) / 2)) \
     -b white -o "$work/$2.png" "$svg"
@@ -270,7 +286,7 @@ lower() { echo "$1" | tr '[:upper:]' '[:lower:]' | tr -cs '[:alnum:]\n' '_' | se
 
 letter_colours=(crimson royalblue forestgreen darkorange purple deeppink teal)
 # One letter's picture and sound, made once however many keys show the letter; sets $file.
-letter_content() { # key letter (names the files), word, Twemoji code point or "-", stamp, letter shown
+letter_content() { # key letter (names the files), word, picture field or "-", stamp, letter shown
   local letter=$1 word=$2 emoji=$3 stamp=$4 display=$5
   file=$(lower "$letter")_$(lower "$word")
   file=${file%_}
@@ -279,7 +295,7 @@ letter_content() { # key letter (names the files), word, Twemoji code point or "
     credit "$file.jpg" "the letter $display in DejaVu Sans Bold (DejaVu fonts licence)"
   else
     run_job emoji_picture "$emoji" "$file.jpg"
-    credit "$file.jpg" "Twemoji $emoji.svg (CC-BY-4.0)"
+    credit "$file.jpg" "$(picture_credit "$emoji")"
   fi
   # One voice for the whole set: the key names and numbers have no recordings, so espeak-ng
   # says every word too, never a recorded voice on one key and espeak-ng on the next.
@@ -372,6 +388,9 @@ Sources and their licences:
   from there.
 - Speech made with espeak-ng (Debian package espeak-ng), voice $voice; espeak-ng is
   GPL-3.0-or-later.
+$(grep -q 'drawn by the Tapsy developers' "$credits.files" && printf '%s\n' \
+  "- Pictures of a few words that Twemoji has no picture of, drawn by the Tapsy developers" \
+  "  (tools/make-content/pictures); MIT, or CC-BY 4.0 like the other pictures.")
 - Numerals and letters drawn in DejaVu Sans Bold (Debian package fonts-dejavu-core),
   Bitstream Vera / DejaVu fonts licence.
 

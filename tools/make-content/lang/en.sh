@@ -5,11 +5,12 @@
 
 voice=en-us
 
-# Letter|word|Twemoji code point ("-": the letter itself, where no first word of a small
-# child's begins with it)|Tux Paint stamp (the animal's own sound after the word), or
+# Letter|word|picture: a Twemoji code point, or tapsy:NAME for a drawing of our own in
+# ../pictures/NAME.svg ("-": the letter itself, where no first word of a small child's begins
+# with it)|Tux Paint stamp (the animal's own sound after the word), or
 # empty[|what the key types, when that is not its letter: the Cyrillic letter of a Russian
 # keyboard; the word begins with it]. A layout with letters on keys of marks lists them in
-# "letters" as letter|word|Twemoji code point or "-"|stamp (see ru.sh).
+# "letters" as letter|word|picture or "-"|stamp (see ru.sh).
 words=(
   "A|Apple|1f34e|food/fruit/cartoon/apple"
   "B|Bear|1f43b|animals/mammals/bears/bear"

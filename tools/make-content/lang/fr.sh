@@ -31,7 +31,7 @@ words=(
   "V|Vache|1f42e|animals/mammals/bovines/cow"
   "W|Wagon|1f683|"
   "X|X|-|"
-  "Y|Y|-|"
+  "Y|Yaourt|tapsy:yogurt|"
   "Z|Zèbre|1f993|animals/mammals/equines/zebra"
 )
 numbers=(Zéro Un Deux Trois Quatre Cinq Six Sept Huit Neuf)

@@ -17,7 +17,7 @@ words=(
   "H|H|-|"
   "I|Isola|1f3dd|"
   "J|J|-|"
-  "K|K|-|"
+  "K|Kiwi|1f95d|"
   "L|Leone|1f981|animals/mammals/cats/lion"
   "M|Mela|1f34e|"
   "N|Naso|1f443|"
@@ -31,7 +31,7 @@ words=(
   "V|Volpe|1f98a|animals/mammals/dogs/fox"
   "W|W|-|"
   "X|X|-|"
-  "Y|Y|-|"
+  "Y|Yogurt|tapsy:yogurt|"
   "Z|Zebra|1f993|animals/mammals/equines/zebra"
 )
 numbers=(Zero Uno Due Tre Quattro Cinque Sei Sette Otto Nove)

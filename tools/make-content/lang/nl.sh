@@ -32,7 +32,7 @@ words=(
   "V|Vis|1f41f|"
   "W|Walvis|1f433|animals/mammals/aquatic/whale"
   "X|X|-|"
-  "Y|Y|-|"
+  "Y|Yoghurt|tapsy:yogurt|"
   "Z|Zebra|1f993|animals/mammals/equines/zebra"
 )
 numbers=(Nul Een Twee Drie Vier Vijf Zes Zeven Acht Negen)

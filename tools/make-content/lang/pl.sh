@@ -3,7 +3,9 @@
 #
 # Polish content: words, key names and the marks of the Polish keyboard (the programmer's
 # layout: the US marks, Ą Ć Ę Ł Ń Ó Ś Ź Ż with AltGr, so no key of their own). Read by
-# make-content.sh; the fields are explained in en.sh.
+# make-content.sh; the fields are explained in en.sh. Q, V, X and Y are no Polish letters, and E
+# begins no first word of a small child's (only later ones: ekran, emu), so they show the
+# letter alone.
 
 voice=pl
 

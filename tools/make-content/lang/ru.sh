@@ -5,8 +5,8 @@
 # make-content.sh; the fields are explained in en.sh. Each letter key shows the Cyrillic letter
 # it types (the A key Ф), and its word begins with that letter; the Cyrillic letters on the
 # keys of marks (Х Ъ Ж Э Б Ю Ё) are in the layout below and have their words in "letters".
-# Ь Ъ Ы begin no word; Й, Э and Ю begin none that a Twemoji picture shows (юла, эскимо and
-# йогурт have none), so these keys show the letter alone.
+# Ь Ъ Ы begin no word, so these keys show the letter alone. Twemoji has no picture of йогурт,
+# эскимо or юла: they are our own drawings (tapsy:NAME, in ../pictures).
 
 voice=ru
 
@@ -27,7 +27,7 @@ words=(
   "N|Тигр|1f42f|animals/mammals/cats/tiger|Т"
   "O|Щенок|1f436||Щ"
   "P|Зебра|1f993|animals/mammals/equines/zebra|З"
-  "Q|Й|-||Й"
+  "Q|Йогурт|tapsy:yogurt||Й"
   "R|Корова|1f42e|animals/mammals/bovines/cow|К"
   "S|Ы|-||Ы"
   "T|Енот|1f99d||Е"
@@ -43,8 +43,8 @@ letters=(
   "Ж|Жук|1fab2|"
   "Ё|Ёжик|1f994|"
   "Х|Хлеб|1f35e|"
-  "Э|Э|-|"
-  "Ю|Ю|-|"
+  "Э|Эскимо|tapsy:popsicle|"
+  "Ю|Юла|tapsy:spinning-top|"
   "Ъ|Ъ|-|"
 )
 numbers=(Ноль Один Два Три Четыре Пять Шесть Семь Восемь Девять)

@@ -31,7 +31,7 @@ words=(
   "V|Val|1f433|animals/mammals/aquatic/whale"
   "W|W|-|"
   "X|X|-|"
-  "Y|Y|-|"
+  "Y|Yoghurt|tapsy:yogurt|"
   "Z|Zebra|1f993|animals/mammals/equines/zebra"
 )
 letters=(

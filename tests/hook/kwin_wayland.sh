@@ -5,11 +5,13 @@
 # The game on KWin itself (kwin_wayland --virtual), with a session bus, runtime folder and KWin
 # settings private to the test. Which window KWin holds active is heard from a watching KWin
 # script of the test's own, which prints every activation into KWin's log.
-#   kwin_wayland.sh <tapsy executable> <fakekeys, or "none" where it could not be built>
+#   kwin_wayland.sh <tapsy executable> <fakekeys, or "none" where it could not be built> <kwinshot>
 # - KWin has two outputs. The game loads its keep-in-front script; KWin inhibits its shortcuts for
 #   the game; the second output is covered by a full-screen window of the game's; KWin's effects
 #   that take over the screen (overview, window view, desktop grid) are unloaded while it runs,
 #   and the game is on every virtual desktop, so a desktop switch still shows it.
+# - KWin's own picture of the game window is opaque before the first key and in a transition
+#   (where the game handed over pixels with alpha 0, KWin would show the desktop through them).
 # - A window that opens later (weston-flower, which stays open when covered, unlike
 #   weston-simple-shm) is activated by KWin, and within a few seconds
 #   the game's window is the active one again, full screen and kept above.
@@ -23,6 +25,7 @@
 set -u
 tapsy=$(realpath "$1")
 fakekeys=$2
+kwinshot=$3
 work=$(mktemp -d)
 chmod 755 "$work"
 game_pid=
@@ -71,7 +74,7 @@ export DBUS_SESSION_BUS_ADDRESS
 # KWin offers its fake-input protocol only to programs whose desktop file asks for it, or to any
 # without that check.
 cp "$(command -v kwin_wayland)" "$work/bin/kwin_wayland"
-KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 QT_LOGGING_RULES="kwin_scripting.debug=true" "$work/bin/kwin_wayland" --virtual --width 1024 --height 768 \
+KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 QT_LOGGING_RULES="kwin_scripting.debug=true" "$work/bin/kwin_wayland" --virtual --width 1024 --height 768 \
   --output-count 2 --socket tapsy-kwin >"$work/kwin.log" 2>&1 &
 kwin_pid=$!
 scripting() { # scripting <method> <arguments...>: a call to KWin's scripting interface
@@ -170,6 +173,14 @@ check "KWin had effects that take over the screen ($effects_before)" [ -n "$effe
 check "while the game runs they are unloaded ($(screen_effects))" [ -z "$(screen_effects)" ]
 check "the second output is covered, full screen ($(cover_state))" eventually_prints 10 "true 1" cover_state
 check "the game's window is active" eventually 10 is_active "$game_pid"
+# KWin's picture of the active window (the game), its alpha at its lowest: 1 where all is opaque.
+opaque_in_kwin() { # name of the moment
+  "$kwinshot" "$work/$1.png" && [ "$(/usr/bin/convert "$work/$1.png" -alpha extract -format '%[fx:minima]' info:)" = 1 ]
+}
+check "KWin's picture of the game before any key is opaque" opaque_in_kwin before-key
+press 30
+sleep 0.4
+check "KWin's picture of the game in a transition is opaque" opaque_in_kwin in-transition
 before=$(activations | wc -l)
 open_other
 check "KWin activates the window that opened later" eventually 10 was_activated "$other_pid" "$before"

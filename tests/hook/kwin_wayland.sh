@@ -88,9 +88,14 @@ if ! eventually 30 kwin_ready || ! kill -0 "$kwin_pid" 2>/dev/null; then
 fi
 export WAYLAND_DISPLAY=tapsy-kwin QT_QPA_PLATFORM=wayland
 
+# What the test's own scripts begin with: KWin 6 renamed the clients of KWin 5 windows.
+kwin_names='const kwin5 = typeof workspace.clientList === "function";
+const windows = () => kwin5 ? workspace.clientList() : workspace.windowList();
+const activeWindow = () => kwin5 ? workspace.activeClient : workspace.activeWindow;
+const screenOf = w => kwin5 ? w.screen : workspace.screens.indexOf(w.output);'
 # The test's own watcher: one line in KWin's log per activation.
-cat >"$work/watch.js" <<'EOF'
-workspace.clientActivated.connect(w => print("tapsy-test: active " + (w ? w.pid + " fullScreen=" + w.fullScreen + " keepAbove=" + w.keepAbove : "none")));
+{ echo "$kwin_names"; cat <<'EOF'; } >"$work/watch.js"
+(kwin5 ? workspace.clientActivated : workspace.windowActivated).connect(w => print("tapsy-test: active " + (w ? w.pid + " fullScreen=" + w.fullScreen + " keepAbove=" + w.keepAbove : "none")));
 print("tapsy-test: watching");
 EOF
 scripting loadScript "$work/watch.js" tapsy-test-watch >/dev/null
@@ -109,7 +114,7 @@ was_activated() { activations | tail -n +$(($2 + 1)) | grep -q "^tapsy-test: act
 probe() { # probe <JavaScript expression>: its value, as KWin's script engine gives it now
   local id
   id=$(date +%s%N) # unique also in a subshell
-  printf 'print("tapsy-test: probe %s " + (%s));\n' "$id" "$1" >"$work/probe-$id.js"
+  printf '%s\nprint("tapsy-test: probe %s " + (%s));\n' "$kwin_names" "$id" "$1" >"$work/probe-$id.js"
   scripting loadScript "$work/probe-$id.js" "tapsy-test-probe-$id" >/dev/null
   scripting start >/dev/null
   eventually 5 grep -q "tapsy-test: probe $id " "$work/kwin.log"
@@ -119,16 +124,16 @@ probe() { # probe <JavaScript expression>: its value, as KWin's script engine gi
 # KWin's window of process $1 (not a cover of the game's) as "<active> <fullScreen> <keepAbove>
 # <minimized> <onAllDesktops>".
 window_state() {
-  probe "(function () { const w = workspace.clientList().find(w => w.pid === $1 && w.normalWindow
+  probe "(function () { const w = windows().find(w => w.pid === $1 && w.normalWindow
       && !w.caption.startsWith('Tapsy screen cover'));
     return w ? [w.active, w.fullScreen, w.keepAbove, w.minimized, w.onAllDesktops].join(' ') : 'none'; })()"
 }
 game_in_front() { [ "$(window_state "$game_pid")" = "true true true false true" ]; }
 # The game's cover as "<fullScreen> <screen>".
 cover_state() {
-  probe "(function () { const w = workspace.clientList().find(w => w.pid === $game_pid
+  probe "(function () { const w = windows().find(w => w.pid === $game_pid
       && w.caption.startsWith('Tapsy screen cover'));
-    return w ? [w.fullScreen, w.screen].join(' ') : 'none'; })()"
+    return w ? [w.fullScreen, screenOf(w)].join(' ') : 'none'; })()"
 }
 # Which of KWin's effects that take over the screen are loaded, by name.
 screen_effects() {
@@ -191,7 +196,7 @@ check "... full screen and kept above ($(last_active))" [ "$(last_active)" = "$g
 # Else KWin would have given the focus back by itself, as it does when the active window closes.
 check "the other window is still open" kill -0 "$other_pid"
 # As if a shortcut got through: the game's window leaves full screen and is minimised.
-poked=$(probe "(function () { const w = workspace.clientList().find(w => w.pid === $game_pid && w.fullScreen);
+poked=$(probe "(function () { const w = windows().find(w => w.pid === $game_pid && w.fullScreen);
   if (!w) return 'nothing'; w.fullScreen = false; w.minimized = true; return 'done'; })()")
 check "the test takes the game out of full screen and minimises it ($poked)" [ "$poked" = "done" ]
 check "within 5 s the game's window is back: active, full screen, above ($(window_state "$game_pid"))" eventually 5 game_in_front
@@ -213,20 +218,25 @@ check "the game still runs, active ($(last_active))" is_active "$game_pid"
 # Clicks on the second output: on the cover, which hands them to the game; nothing else opens or
 # takes the focus.
 send_input() { echo "$*" >&"${keys[1]}" && read -r -t 10 answer <&"${keys[0]}" && [ "$answer" = ok ]; }
-active_pid() { probe "workspace.activeClient ? workspace.activeClient.pid : 0"; }
+active_pid() { probe "activeWindow() ? activeWindow().pid : 0"; }
 game_window_active() { [ "$(active_pid)" = "$game_pid" ]; }
-windows_before=$(probe "workspace.clientList().length")
+windows_before=$(probe "windows().length")
 for button in 272 273; do
   send_input move 1536 384 && send_input button "$button" down && send_input button "$button" up
   sleep 1
   check "a click of button $button on output 2: a window of the game is active (process $(active_pid))" \
     eventually 5 game_window_active
 done
-check "the clicks opened no window ($(probe "workspace.clientList().length") against $windows_before)" \
-  [ "$(probe "workspace.clientList().length")" = "$windows_before" ]
+check "the clicks opened no window ($(probe "windows().length") against $windows_before)" \
+  [ "$(probe "windows().length")" = "$windows_before" ]
 check "the trace speaks of no GNOME on KWin" bash -c "! grep -q GNOME '$work/front.trace'"
 # A desktop switch, as a gesture or a key that got through would make it.
-switched=$(probe "(function () { workspace.desktops = 2; workspace.currentDesktop = 2; return workspace.currentDesktop; })()")
+# KWin 5 counts its desktops and numbers them; KWin 6 lists them as objects.
+switched=$(probe "(function () {
+    if (kwin5) { workspace.desktops = 2; workspace.currentDesktop = 2; return workspace.currentDesktop; }
+    if (workspace.desktops.length < 2) workspace.createDesktop(1, 'Desktop 2');
+    workspace.currentDesktop = workspace.desktops[1];
+    return workspace.desktops.indexOf(workspace.currentDesktop) + 1; })()")
 check "the test switches to desktop 2 ($switched)" [ "$switched" = 2 ]
 check "on desktop 2 the game is on screen, active, full screen, above ($(window_state "$game_pid"))" eventually 5 game_in_front
 

@@ -3,9 +3,10 @@
 # Copyright (c) 2026 The Tapsy developers
 #
 # The game on headless sway with two outputs, as a child at the second monitor would try it: the
-# second output is covered by a full-screen window of the game's (as sway itself sees it), a click
-# there and then sway's own shortcuts (Super+Return opens a terminal here) open nothing, typed
-# keys reach the game, the trace speaks of no GNOME, and Ctrl+Alt+Q still ends the game.
+# output the game is not on is covered by a full-screen window of the game's (as sway itself sees
+# it), a click there and then sway's own shortcuts (Super+Return opens a terminal here) open
+# nothing, typed keys reach the game, the trace speaks of no GNOME, and Ctrl+Alt+Q still ends the
+# game.
 #   monitors_sway.sh <tapsy executable>
 # Exit code 77 (skipped) when sway or wtype is missing or sway cannot start here.
 set -u
@@ -46,21 +47,26 @@ windows() {
     .nodes[] | select(.type == "output") | .name as $output
     | (.. | objects | select(.pid? == $pid) | "\(.name)|\($output)|\(.fullscreen_mode)")'
 }
+# Which output the game takes is sway's and Qt's choice (sway 1.7 lists HEADLESS-1 first, 1.10
+# HEADLESS-2): the game full screen on one, its cover full screen on the other.
+output_of() { sed -n "s/^$1|\(HEADLESS-[12]\)|1\$/\1/p" "$work/windows"; }
 placed() {
   windows >"$work/windows"
-  grep -qx "Tapsy|HEADLESS-1|1" "$work/windows" && grep -qx "Tapsy screen cover|HEADLESS-2|1" "$work/windows"
+  game_output=$(output_of Tapsy)
+  cover_output=$(output_of "Tapsy screen cover")
+  [ -n "$game_output" ] && [ -n "$cover_output" ] && [ "$game_output" != "$cover_output" ]
 }
-check "the game is full screen on output 1, its cover full screen on output 2" eventually 20 placed
+check "the game is full screen on one output, its cover full screen on the other" eventually 20 placed
 cat "$work/windows"
 check "the cover's shortcuts are held too" \
   eventually 10 grep -q "compositor inhibits its keyboard shortcuts for a screen cover" "$work/game.trace"
 
-# A click in the middle of output 2.
-swaymsg seat - cursor set 1536 384 >/dev/null
+# A click in the middle of the covered output.
+swaymsg seat - cursor set $((${cover_output#HEADLESS-} * 1024 - 512)) 384 >/dev/null
 swaymsg seat - cursor press button1 >/dev/null
 swaymsg seat - cursor release button1 >/dev/null
 sleep 1
-check "after the click, the cover is still full screen on output 2" placed
+check "after the click, the cover is still full screen on $cover_output" placed
 focused=$(swaymsg -t get_tree | jq -r '.. | objects | select(.focused? == true) | .name')
 check "the focus is on a window of the game (\"$focused\")" bash -c "[[ '$focused' == Tapsy* ]]"
 

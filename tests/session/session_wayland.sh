@@ -34,6 +34,8 @@ if ! command -v cage >/dev/null; then
   echo "skip - cage is not installed (scripts/install-packages.sh installs it)"
   exit 77
 fi
+command -v wayland-info >/dev/null ||
+  { echo "not ok - wayland-info is not installed (scripts/install-packages.sh installs it)"; exit 1; }
 as=()
 if [ "$(id -u)" = 0 ]; then
   as=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups --)
@@ -116,11 +118,11 @@ fills_output() {
   [ "$outputs" != x ] && [ "$window" = "$outputs" ] && [ "$shown" = "$outputs" ]
 }
 # Another client of the session, with the session's environment, as any program started there
-# has: weston-info binds every output, as the game does.
+# has: wayland-info binds every output, as the game does.
 other_client() {
   local environment
   mapfile -d '' environment <"/proc/$keeper/environ"
-  "${as[@]}" env -i "${environment[@]}" weston-info >>"$log" 2>&1 &&
+  "${as[@]}" env -i "${environment[@]}" wayland-info >>"$log" 2>&1 &&
     grep -q "interface: 'wl_output'" "$log"
 }
 pipes_of() { ls -l "/proc/$1/fd" 2>/dev/null | sed -n 's/.*pipe:\[\([0-9]*\)\].*/\1/p' | sort -u; }

@@ -144,6 +144,13 @@ screen_effects() {
   done
 }
 effects_before=$(screen_effects)
+# KWin 6 composes with OpenGL only on a GPU's render node; without one (as on a machine without
+# /dev/dri) it composes with QPainter, which loads none of the effects above and offers no
+# screenshot interface, so their checks cannot run there. KWin 5.27 composes with OpenGL in
+# software.
+compositing=$(gdbus call --session --dest org.kde.KWin --object-path /KWin \
+  --method org.kde.KWin.supportInformation 2>/dev/null | grep -o 'Compositing Type: [A-Za-z]*' | cut -d' ' -f3)
+no_effects_here="KWin composes with ${compositing:-nothing} here, without the effects and the screenshot interface"
 effects_back() { [ "$(screen_effects)" = "$effects_before" ]; }
 is_loaded() { scripting isScriptLoaded tapsy-keep-game-in-front; }
 loaded() { [ "$(is_loaded)" = "(true,)" ]; }
@@ -174,7 +181,11 @@ start_game front
 check "the game says KWin keeps it in front" grep -q "KWin keeps the game window active" "$work/front.trace"
 check "KWin inhibits its shortcuts for the game" eventually 10 grep -q "compositor inhibits its keyboard shortcuts" "$work/front.trace"
 check "KWin has the game's script loaded ($(is_loaded))" loaded
-check "KWin had effects that take over the screen ($effects_before)" [ -n "$effects_before" ]
+if [ "$compositing" = QPainter ]; then
+  skip_check "KWin had effects that take over the screen" "$no_effects_here"
+else
+  check "KWin had effects that take over the screen ($effects_before)" [ -n "$effects_before" ]
+fi
 check "while the game runs they are unloaded ($(screen_effects))" [ -z "$(screen_effects)" ]
 check "the second output is covered, full screen ($(cover_state))" eventually_prints 10 "true 1" cover_state
 check "the game's window is active" eventually 10 is_active "$game_pid"
@@ -182,10 +193,14 @@ check "the game's window is active" eventually 10 is_active "$game_pid"
 opaque_in_kwin() { # name of the moment
   "$kwinshot" "$work/$1.png" && [ "$(/usr/bin/convert "$work/$1.png" -alpha extract -format '%[fx:minima]' info:)" = 1 ]
 }
-check "KWin's picture of the game before any key is opaque" opaque_in_kwin before-key
-press 30
-sleep 0.4
-check "KWin's picture of the game in a transition is opaque" opaque_in_kwin in-transition
+if [ "$compositing" = QPainter ]; then
+  skip_check "KWin's picture of the game is opaque before any key and in a transition" "$no_effects_here"
+else
+  check "KWin's picture of the game before any key is opaque" opaque_in_kwin before-key
+  press 30
+  sleep 0.4
+  check "KWin's picture of the game in a transition is opaque" opaque_in_kwin in-transition
+fi
 before=$(activations | wc -l)
 open_other
 check "KWin activates the window that opened later" eventually 10 was_activated "$other_pid" "$before"
@@ -266,7 +281,10 @@ kill -KILL "$game_pid"
 wait "$game_pid" 2>/dev/null
 game_pid=
 check "after SIGKILL of the game the guardian unloads the script" eventually 10 unloaded
-check "... reports the script and the effects given back ($(guardian $killed given-back))" eventually_prints 5 "kwinscript kwineffects" guardian $killed given-back
+# Without effects to unload there is nothing of them to give back.
+given_back="kwinscript kwineffects"
+[ -n "$effects_before" ] || given_back=kwinscript
+check "... reports what it gave back: $given_back ($(guardian $killed given-back))" eventually_prints 5 "$given_back" guardian $killed given-back
 check "... and removes its file" [ ! -e "$script_file" ]
 check "... and loads the effects again ($(screen_effects))" eventually 10 effects_back
 

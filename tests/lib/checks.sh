@@ -7,6 +7,7 @@
 
 passed=0
 failed=0
+skipped=0
 
 # The program's own texts (and its content set) are checked in English whatever the machine's
 # language; a test of another language says so on its command line.
@@ -24,9 +25,16 @@ check() { # check <description> <command...>
   shift
   if "$@"; then ok "$what"; else not_ok "$what"; fi
 }
+# A check that cannot run on this machine, said with the reason; counted apart.
+skip_check() { # skip_check <description> <reason>
+  echo "skip - $1: $2"
+  skipped=$((skipped + 1))
+}
 # The summary line; true when nothing failed.
 summary() {
-  echo "$passed passed, $failed failed"
+  local line="$passed passed, $failed failed"
+  [ "$skipped" = 0 ] || line+=", $skipped skipped"
+  echo "$line"
   [ "$failed" = 0 ]
 }
 

@@ -4,11 +4,12 @@
 #
 # The Wayland session from an installed tree: the launcher starts cage (headless, as an ordinary
 # user: cage refuses to run as root, so as root the session runs as nobody), cage shows the game
-# over its whole output, and the session ends within 5 s with code 0 however the game ends (its
-# close on SIGTERM, a crash) and when the login screen ends the session (SIGTERM to the
-# launcher), with nothing of it left. Only the game's own Wayland connection is traced, into a
-# file of its own: every other client of the session (Xwayland, a portal, another program) has
-# its own objects and outputs, which must never be taken for the game's.
+# over its whole output, and the session ends within 5 s however the game ends, with the game's
+# code (0 for its close on SIGTERM and when the login screen ends the session with SIGTERM to the
+# launcher, 137 for a crash, whichever cage passes on), with nothing of it left. Only the game's
+# own Wayland connection is traced, into a file of its own: every other client of the session
+# (Xwayland, a portal, another program) has its own objects and outputs, which must never be
+# taken for the game's.
 #   session_wayland.sh <build folder>
 # Exit code 77 (skipped) only when cage cannot start here at all.
 set -u
@@ -127,14 +128,14 @@ other_client() {
 }
 pipes_of() { ls -l "/proc/$1/fd" 2>/dev/null | sed -n 's/.*pipe:\[\([0-9]*\)\].*/\1/p' | sort -u; }
 
-# ending | whom it is sent to | the signal | outputs
+# ending | whom it is sent to | the signal | outputs | the session's exit code
 endings=(
-  "the game's close (SIGTERM)|game|TERM|1"
-  "a crash of the game (SIGKILL)|game|KILL|1"
-  "the end of the session (SIGTERM to the launcher), two outputs|session|TERM|2"
+  "the game's close (SIGTERM)|game|TERM|1|0"
+  "a crash of the game (SIGKILL)|game|KILL|1|137"
+  "the end of the session (SIGTERM to the launcher), two outputs|session|TERM|2|0"
 )
 for ending in "${endings[@]}"; do
-  IFS='|' read -r name whom signal outputs <<<"$ending"
+  IFS='|' read -r name whom signal outputs expected <<<"$ending"
   rm -f "$XDG_CONFIG_HOME/Tapsy/Tapsy.conf"
   trace_game_into "$work/game-${whom}-$signal.log"
   start "${whom}-$signal" env WLR_HEADLESS_OUTPUTS="$outputs" "$session_launcher" --wayland
@@ -163,7 +164,7 @@ for ending in "${endings[@]}"; do
   if [ "$whom" = game ]; then kill "-$signal" "$game"; else kill "-$signal" "$session_pid"; fi
   exit_code_of "$session_pid" 5 KILL
   session_pid=
-  check "$name: the session ends within 5 s with code 0 (got $code)" test "$code" = 0
+  check "$name: the session ends within 5 s with code $expected (got $code)" test "$code" = "$expected"
   check "$name: neither cage nor the game nor its keeper is left" \
     eventually 5 bash -c "! kill -0 $cage 2>/dev/null && ! kill -0 $game 2>/dev/null && ! kill -0 $keeper 2>/dev/null"
   [ "$signal" = TERM ] &&

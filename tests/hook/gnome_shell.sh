@@ -132,8 +132,14 @@ check "the game still runs" kill -0 "$game_pid"
 # With the binding back (as if the game could not empty it), Super+Escape turns GNOME's shortcuts
 # on again; the game asks again at once and GNOME, with consent, inhibits them again.
 gsettings set org.gnome.mutter.wayland.keybindings restore-shortcuts "['<Super>Escape']"
-press $SUPER $ESC
-check "Super+Escape with the binding: GNOME turns its shortcuts on again" eventually 5 grep -q "turned its keyboard shortcuts on again; the game asks again at once" "$work/granted.trace"
+# mutter takes the binding up when dconf tells it, a moment after gsettings returns (on GNOME 48
+# under load more than a second): Super+Escape again until it has.
+restored() { grep -q "turned its keyboard shortcuts on again; the game asks again at once" "$work/granted.trace"; }
+for try in 1 2 3 4 5; do
+  press $SUPER $ESC
+  eventually 2 restored && break
+done
+check "Super+Escape with the binding: GNOME turns its shortcuts on again" restored
 twice() { [ "$(grep -c "compositor inhibits its keyboard shortcuts" "$work/granted.trace")" = 2 ]; }
 check "... the game asks again and GNOME inhibits them again" eventually 5 twice
 gsettings set org.gnome.mutter.wayland.keybindings restore-shortcuts "@as []"

@@ -6,11 +6,14 @@
 #   tests  the README's test command (scripts/run-tests.sh)
 #   deb    the Debian packages tapsy and tapsy-data (scripts/make-deb.sh): lintian finds nothing,
 #          and they install and play on a freshly bootstrapped Debian 12
+#   deb13  the game built in a Debian 13 tree without a warning, its package made there, lintian
+#          finds nothing, and it installs and plays with deb's tapsy-data on a fresh Debian 13
+#          (scripts/debian13.sh --package-only)
 #   asan   the whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer
 #   tsan   the transition engine's, the timer's, the bounded file reads' and the game's tests
 #          under ThreadSanitizer
 #   fuzz   every fuzz target for 60 s on its corpus
-#   scripts/ci-checks.sh [STEP...]     (deb asan tsan fuzz when none is named)
+#   scripts/ci-checks.sh [STEP...]     (deb deb13 asan tsan fuzz when none is named)
 # A step that fails does not stop the ones after it: every step runs, a line per step tells its
 # result and time at the end, and the exit code is 1 when any step failed.
 set -uo pipefail
@@ -18,13 +21,13 @@ set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 steps=("$@")
-[ ${#steps[@]} -gt 0 ] || steps=(deb asan tsan fuzz)
+[ ${#steps[@]} -gt 0 ] || steps=(deb deb13 asan tsan fuzz)
 jobs=$(nproc)
 for step in "${steps[@]}"; do
   case $step in
-    tests | deb | asan | tsan | fuzz) ;;
+    tests | deb | deb13 | asan | tsan | fuzz) ;;
     *)
-      echo "$0: unknown step '$step' (tests, deb, asan, tsan or fuzz)" >&2
+      echo "$0: unknown step '$step' (tests, deb, deb13, asan, tsan or fuzz)" >&2
       exit 2
       ;;
   esac
@@ -34,20 +37,36 @@ step_tests() {
   scripts/run-tests.sh
 }
 
-step_deb() {
-  scripts/make-deb.sh
-  # What a Debian maintainer checks first: no error and no warning from lintian, on both packages.
-  lintian --fail-on error,warning --display-info build-deb/tapsy_*.deb build-deb/tapsy-data_*_all.deb
-  # The check needs chroot and mounts; a container without them cannot run it at all.
+# The checks in a Debian tree need chroot and mounts; a container without them cannot run them.
+can_mount() {
   local probe
   probe=$(mktemp -d)
   if mount -t tmpfs tmpfs "$probe" 2> /dev/null; then
     umount "$probe"
     rmdir "$probe"
+    return 0
+  fi
+  rmdir "$probe"
+  return 1
+}
+
+step_deb() {
+  scripts/make-deb.sh
+  # What a Debian maintainer checks first: no error and no warning from lintian, on both packages.
+  lintian --fail-on error,warning --display-info build-deb/tapsy_*.deb build-deb/tapsy-data_*_all.deb
+  if can_mount; then
     scripts/check-deb.sh
   else
-    rmdir "$probe"
     echo "$0: SKIPPED the package check: this machine does not allow mounts" >&2
+    note="skipped: no mounts here"
+  fi
+}
+
+step_deb13() {
+  if can_mount; then
+    scripts/debian13.sh --package-only
+  else
+    echo "$0: SKIPPED Debian 13: this machine does not allow mounts" >&2
     note="skipped: no mounts here"
   fi
 }

@@ -8,9 +8,12 @@
 # there (its Depends name Debian 13's libraries) and lintian checks it there; then
 # scripts/check-deb.sh installs it with tapsy-data (the same for every release, made on this
 # machine by scripts/make-deb.sh when build-deb/ has none) on a fresh Debian 13 and plays.
-#   scripts/debian13.sh [--desktops] [CTEST-ARGUMENT...]   -> build-deb13/tapsy_VERSION_ARCH.deb
+#   scripts/debian13.sh [--desktops | --package-only] [CTEST-ARGUMENT...]
+#                                                       -> build-deb13/tapsy_VERSION_ARCH.deb
 # --desktops: GNOME Shell and KWin are installed there too, and after the other tests the
 # desktops' lock-down tests run (GNOME Shell, KWin, sway, cage, weston); none may be skipped.
+# --package-only (what CI runs): only the game is built (still without a warning), no test runs;
+# the package is made, checked by lintian, installed and played as above.
 # Extra arguments go to ctest in the tree for the tests without a compositor, for example
 # -R hook_ to run fewer.
 # Needs root (chroot and mounts) and debootstrap. Kept between runs, in build-deb/: the
@@ -28,16 +31,18 @@ started=$SECONDS
 step() { printf '== %s (%d s)\n' "$1" $((SECONDS - started)); }
 
 desktops=no
-if [ "${1:-}" = --desktops ]; then
-  desktops=yes
-  shift
-fi
+tests=yes
+case ${1:-} in
+  --desktops) desktops=yes; shift ;;
+  --package-only) tests=no; shift ;;
+esac
 [ "$(id -u)" = 0 ] || { echo "$0: needs root for chroot and mounts" >&2; exit 2; }
 bootstrap_tree trixie "$pristine" || exit $?
 
 # What building, testing and packaging need; with --desktops also the CI list's desktops (GNOME
 # Shell, KWin), whose tests then run as well.
-lists=("$root/scripts/packages-game.txt" "$root/scripts/packages.txt" "$root/scripts/packages-deb.txt")
+lists=("$root/scripts/packages-game.txt" "$root/scripts/packages-deb.txt")
+[ "$tests" = yes ] && lists+=("$root/scripts/packages.txt")
 [ "$desktops" = yes ] && lists+=("$root/scripts/packages-ci.txt")
 wanted=$( ("$root/scripts/install-packages.sh" --names "${lists[@]}"; echo lintian) | sort -u)
 # Installed into the kept system only what it lacks; a system that broke off is made afresh.
@@ -79,7 +84,7 @@ mkdir -p "$sys/src"
 in_sys sh -c 'gcc --version | head -n 1; dpkg-query -W -f="Qt \${Version}\n" qt6-base-dev'
 
 step "Building"
-in_sys cmake -S /src -B /src/build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAPSY_BUILD_TESTS=ON \
+in_sys cmake -S /src -B /src/build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAPSY_BUILD_TESTS=$([ "$tests" = yes ] && echo ON || echo OFF) \
   -DTAPSY_BUILD_BENCH=OFF > "$sys/tmp/configure.log" 2>&1 || { cat "$sys/tmp/configure.log" >&2; exit 1; }
 # Every error at once (-k 0): a build that fails here fails for a difference of the releases.
 in_sys cmake --build /src/build -j"$(nproc)" -- -k 0 > "$sys/tmp/build.log" 2>&1 ||
@@ -93,11 +98,13 @@ echo "built without a warning"
 
 # The desktops' tests (GNOME Shell, KWin, sway, cage, weston and the window managers' monitor
 # tests), the content sets' builds and the packages' tests stay on the Debian 12 machine.
-step "Running the tests that need no compositor"
-in_sys sh -c "cd /src/build && SDL_AUDIODRIVER=dummy ctest --output-on-failure -j$(nproc) \
-  -E '(wayland|gnome|kwin|sway|monitors|session_|tools_content_|package_)' $*" 2>&1 |
-  tee "$sys/tmp/ctest.log" | grep -E '^(ctest|[0-9]+% tests|Total Test time|The following tests|\s+[0-9]+ - )|Failed|\*\*\*' || true
-grep -q '100% tests passed' "$sys/tmp/ctest.log" || { echo "$0: tests failed on Debian 13" >&2; exit 1; }
+if [ "$tests" = yes ]; then
+  step "Running the tests that need no compositor"
+  in_sys sh -c "cd /src/build && SDL_AUDIODRIVER=dummy ctest --output-on-failure -j$(nproc) \
+    -E '(wayland|gnome|kwin|sway|monitors|session_|tools_content_|package_)' $*" 2>&1 |
+    tee "$sys/tmp/ctest.log" | grep -E '^(ctest|[0-9]+% tests|Total Test time|The following tests|\s+[0-9]+ - )|Failed|\*\*\*' || true
+  grep -q '100% tests passed' "$sys/tmp/ctest.log" || { echo "$0: tests failed on Debian 13" >&2; exit 1; }
+fi
 
 if [ "$desktops" = yes ]; then
   step "Running the desktops' lock-down tests"

@@ -137,7 +137,7 @@ opaque_on_screen() { # name of the moment
   local shot=$work/$1.png
   gdbus call --session --dest org.gnome.Shell.Screenshot --object-path /org/gnome/Shell/Screenshot \
     --method org.gnome.Shell.Screenshot.ScreenshotArea 0 0 1024 768 false "$shot" >/dev/null 2>&1 \
-    && [ -s "$shot" ] && [ "$(/usr/bin/convert "$shot" -alpha extract -format '%[fx:minima]' info:)" = 1 ]
+    && all_opaque "$shot"
 }
 check "GNOME's screenshot of the game before any key is opaque" opaque_on_screen before-key
 press 30

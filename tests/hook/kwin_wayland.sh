@@ -191,7 +191,7 @@ check "the second output is covered, full screen ($(cover_state))" eventually_pr
 check "the game's window is active" eventually 10 is_active "$game_pid"
 # KWin's picture of the active window (the game), its alpha at its lowest: 1 where all is opaque.
 opaque_in_kwin() { # name of the moment
-  "$kwinshot" "$work/$1.png" && [ "$(/usr/bin/convert "$work/$1.png" -alpha extract -format '%[fx:minima]' info:)" = 1 ]
+  "$kwinshot" "$work/$1.png" && all_opaque "$work/$1.png"
 }
 if [ "$compositing" = QPainter ]; then
   skip_check "KWin's picture of the game is opaque before any key and in a transition" "$no_effects_here"

@@ -30,6 +30,11 @@ skip_check() { # skip_check <description> <reason>
   echo "skip - $1: $2"
   skipped=$((skipped + 1))
 }
+# Whether every pixel of the picture FILE is opaque (what a compositor's own screenshot of a
+# window shows of its alpha).
+all_opaque() { # all_opaque FILE
+  [ -s "$1" ] && [ "$(/usr/bin/convert "$1" -alpha extract -format '%[fx:minima]' info:)" = 1 ]
+}
 # The summary line; true when nothing failed.
 summary() {
   local line="$passed passed, $failed failed"

@@ -6,6 +6,9 @@
 
 #include <QMessageBox>
 #include <cstdio>
+#include <string>
+#include <thread>
+#include <unistd.h>
 
 QString ExceptionMessageText(const std::exception& E)
 {
@@ -22,6 +25,23 @@ void ShowException(const std::exception& E)
     std::fflush(stderr);
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok);
     box.exec();
+}
+
+void EndProcessWithin(std::chrono::milliseconds Limit, int ExitCode)
+{
+    // Said now: by then the application object may be half torn down.
+    const std::string said
+        = QStringLiteral("%1: the program's end took longer than %2 ms; it ends now.\n")
+              .arg(ApplicationTitle())
+              .arg(Limit.count())
+              .toStdString();
+    std::thread([Limit, ExitCode, said] {
+        std::this_thread::sleep_for(Limit);
+        // Straight to the file descriptor and not exit(): a stream's lock or a destructor is what
+        // may hang. The trace is written through line by line, so nothing is left in a buffer.
+        [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, said.data(), said.size());
+        _exit(ExitCode);
+    }).detach();
 }
 
 TApplication::TApplication(int& Argc, char** Argv)

@@ -143,6 +143,9 @@ int main(int argc, char** argv)
                 qUtf8Printable(ExceptionMessageText(e)));
         }
     }
+    // Qt's Wayland client (6.4) can deadlock while it stops its event threads, when a last
+    // event comes in as they stop; what the game held is given back by now.
+    EndProcessWithin(std::chrono::seconds(5), 0);
     mainWindow.reset();
     return 0;
 }

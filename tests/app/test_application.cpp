@@ -8,8 +8,10 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QUrl>
+#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -136,6 +138,20 @@ TEST(ExceptionDisplay, AnExceptionFromAnEventHandlerIsShownAndTheLoopGoesOn)
     EXPECT_TRUE(carriedOn);
     ASSERT_EQ(watcher.Boxes.size(), 1u);
     EXPECT_EQ(watcher.Boxes[0].Text, QStringLiteral("Broken handler."));
+}
+
+// A teardown that never returns (as Qt's Wayland client's can) still ends the process, with the
+// program's own exit code, and says why.
+TEST(ProcessEndDeathTest, AHangingTeardownEndsWithinTheLimit)
+{
+    EXPECT_EXIT(
+        {
+            alarm(60); // a fuse: without the limit the child would wait for ever
+            EndProcessWithin(std::chrono::milliseconds(200), 3);
+            for (;;)
+                pause();
+        },
+        testing::ExitedWithCode(3), "end took longer than 200 ms; it ends now");
 }
 
 } // namespace

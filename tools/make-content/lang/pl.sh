@@ -3,9 +3,9 @@
 #
 # Polish content: words, key names and the marks of the Polish keyboard (the programmer's
 # layout: the US marks, Ą Ć Ę Ł Ń Ó Ś Ź Ż with AltGr, so no key of their own). Read by
-# make-content.sh; the fields are explained in en.sh. Q, V, X and Y are no Polish letters, and E
-# begins no first word of a small child's (only later ones: ekran, emu), so they show the
-# letter alone.
+# make-content.sh; the fields are explained in en.sh. Q, V, X and Y are no Polish letters, so
+# they show the letter alone. E begins few words a small child knows; the emu of the animal
+# books is one, and Twemoji has no picture of it: it is our own drawing (tapsy:emu).
 
 voice=pl
 
@@ -14,7 +14,7 @@ words=(
   "B|Banan|1f34c|"
   "C|Ciastko|1f36a|"
   "D|Dom|1f3e0|"
-  "E|E|-|"
+  "E|Emu|tapsy:emu|"
   "F|Foka|1f9ad|"
   "G|Gruszka|1f350|"
   "H|Hipopotam|1f99b|animals/mammals/hippopotamus"
